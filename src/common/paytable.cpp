@@ -1,0 +1,34 @@
+#include "paytable.h"
+
+namespace vexo {
+
+const SymbolPays& paysOf(Symbol symbol)
+{
+    for (const SymbolPays& entry : kPayTable)
+        if (entry.symbol == symbol)
+            return entry;
+    return kPayTable.front();
+}
+
+int scatterMultiple(int specialcount)
+{
+    switch (specialcount) {
+    case 2: return 1;
+    case 3: return 5;
+    case 4: return 10;
+    case 5: return 20;
+    default: return 0;
+    }
+}
+
+int freespinAward(int specialcount)
+{
+    switch (specialcount) {
+    case 3: return 11;
+    case 4: return 16;
+    case 5: return 21;
+    default: return 0;
+    }
+}
+
+} // namespace vexo
