@@ -1,0 +1,92 @@
+#pragma once
+
+// Every effect the game has outside its own windows goes through one of these small interfaces:
+// the real backends live in src/platform, the tests use fakes.
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+namespace vexo {
+
+class SoundPort {
+public:
+    virtual ~SoundPort() = default;
+    // Hands over a whole WAVE image once, at start-up; an empty or unusable image stays silent.
+    virtual void load(int id, const QByteArray& wave) = 0;
+    // One channel: a new sound, the same one included, cuts off the one that plays.
+    virtual void play(int id) = 0;
+    virtual void playLooped(int id) = 0;
+    virtual void stop() = 0;
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or an empty text when the key is missing.
+    virtual QString read(const QString& section, const QString& key) = 0;
+    virtual void write(const QString& section, const QString& key, const QString& text) = 0;
+    // Puts what was written on disk; false when the store could not do so.
+    virtual bool sync() = 0;
+};
+
+class DisplayMode {
+public:
+    virtual ~DisplayMode() = default;
+    // The size in pixels of the screen that shows the game.
+    virtual QSize screenSize() const = 0;
+    // Asks for width x height; a refused change leaves the screen as it was.
+    virtual void change(int width, int height) = 0;
+    // Returns the screen to the user's own mode.
+    virtual void restore() = 0;
+};
+
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    // Opens the address in the user's browser; on failure reports the system's error code.
+    virtual bool open(const QString& link, int* lastError) = 0;
+};
+
+class Sleeper {
+public:
+    virtual ~Sleeper() = default;
+    virtual void sleep(int ms) = 0;
+};
+
+class Yielder {
+public:
+    virtual ~Yielder() = default;
+    // Lets the pending window events and timer ticks run, each to its end.
+    virtual void yield() = 0;
+};
+
+class Rng {
+public:
+    virtual ~Rng() = default;
+    // A whole number from 1 to n, each equally likely.
+    virtual int draw(int n) = 0;
+};
+
+// The answers of a message box, as its caller tests them.
+enum class Answer { ok = 1, yes = 6, no = 7 };
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    // style: 0 OK only; 64 information with OK; 276 Yes/No, critical icon, No as default.
+    virtual Answer show(const QString& text, int style, const QString& title) = 0;
+};
+
+struct Ports {
+    SoundPort& sound;
+    SettingsStore& store;
+    DisplayMode& display;
+    LinkOpener& link;
+    Sleeper& sleeper;
+    Yielder& yielder;
+    Rng& rng;
+    MessageBox& messages;
+};
+
+} // namespace vexo

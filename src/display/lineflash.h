@@ -1,0 +1,19 @@
+#pragma once
+
+namespace vexo {
+
+class Vexo;
+
+// The winning paylines take turns, five ticks each: the line's segments, its marker and the boxes over
+// its winning cells blink together.
+class LineFlash {
+public:
+    explicit LineFlash(Vexo& vexo);
+
+    void tmrlineflash_Timer();
+
+private:
+    Vexo& m_v;
+};
+
+} // namespace vexo

@@ -1,0 +1,270 @@
+#include "freespins.h"
+
+#include "common/money.h"
+#include "common/paytable.h"
+#include "game/spinchain.h"
+#include "game/vexo.h"
+
+#include <limits>
+
+namespace vexo {
+namespace {
+
+constexpr int kBannerTop = 7400;     // scale units
+constexpr int kBannerStart = -7000;  // off the window's left edge
+constexpr int kBannerEnd = 1600;
+constexpr int kBannerSteps = 24;     // a smooth slide of about a third of a second
+constexpr int kBannerStepMs = 14;
+constexpr int kBannerRunTicks = 20;
+constexpr int kRespinTicks = 25;     // the reels rest longer than this before the next free spin
+
+struct MultiplierDraw {
+    int upTo; // the draw 1..25, inclusive
+    qint16 factor;
+    qint16 lastPicture; // of the factor's block in ImageList2
+};
+constexpr MultiplierDraw kMultipliers[] = {{1, 10, 34}, {5, 5, 30}, {14, 3, 26}, {25, 2, 22}};
+
+void addToTotal(qint32& total, qint64 amount) { total = clampToInt32(total + amount); }
+
+} // namespace
+
+FreeSpins::FreeSpins(Vexo& vexo) : m_v(vexo) {}
+
+void FreeSpins::multiplierStep()
+{
+    GameState& st = m_v.st();
+    const auto anyLineWon = [&st](int reels) {
+        for (int line = 1; line <= st.howmanylines; ++line)
+            if (st.matchlength[line] >= reels)
+                return true;
+        return false;
+    };
+    if (st.wildcell[3] > 0 && anyLineWon(3))
+        freespinbusiness();
+    if (st.wildcell[4] > 0 && anyLineWon(4))
+        freespinbusiness();
+    if (st.wildcell[2] > 0 || st.wildcell[3] > 0 || (st.wildcell[4] > 0 && st.specialcount > 1))
+        freespinbusiness();
+    st.thiswin = clampToInt32(qint64(st.thiswin) * st.wildmultiplier);
+}
+
+void FreeSpins::freespinbusiness()
+{
+    GameState& st = m_v.st();
+    const int d = m_v.ports().rng.draw(25);
+    for (const MultiplierDraw& entry : kMultipliers) {
+        if (d <= entry.upTo) {
+            st.wildmultiplier = entry.factor;
+            st.wildpicture = entry.lastPicture;
+            return;
+        }
+    }
+}
+
+void FreeSpins::award()
+{
+    GameState& st = m_v.st();
+    PlayerRecord& rec = m_v.record();
+    VexoControls& ui = m_v.ui();
+    const VexoTimers& timers = m_v.timers();
+
+    addToTotal(st.freespinwin, st.thiswin);
+    if (rec.howmanyspins < std::numeric_limits<qint16>::max())
+        ++rec.howmanyspins;
+    timers.Timerrespin->on();
+    timers.Timerwincounter->off();
+    ui.ctrlfreesleft1->hide();
+    ui.spinsleft->hide();
+    ui.panfreespin->hide();
+    slideBannerIn();
+    m_v.yield();
+    if (!st.freespinmode)
+        m_v.sounds().play(121);
+    timers.tmrfrees->on();
+    for (int k = 1; k <= 6; ++k) {
+        ui.play[k] = false;
+        ui.pplay[k]->setEnabled(false);
+    }
+    for (int k = 1; k <= 5; ++k)
+        ui.payline[k]->setEnabled(false);
+    for (QWidget* input : {static_cast<QWidget*>(ui.notes), static_cast<QWidget*>(ui.doublebutton),
+                           static_cast<QWidget*>(ui.coinsin), static_cast<QWidget*>(ui.autoplayoff),
+                           static_cast<QWidget*>(ui.autoplayon)})
+        input->setEnabled(false);
+    st.freespinmode = true;
+    timers.tmrautospin->off();
+    ui.LABLASTBET->hide();
+    ui.lbllast->hide();
+    ui.LABTHISWIN->show();
+    ui.Lblcurrentwin->show();
+    setCaption(ui.LABWIN, coinText(st.freespinwin));
+    setCaption(ui.lblwin, dollartext(st.thiswin));
+    setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
+    ui.btnoptions->setEnabled(false);
+    m_v.setKeyPreview(false);
+    m_v.yield();
+    st.freespinstotal = static_cast<qint16>(st.freespinstotal + freespinAward(st.specialcount));
+    if (st.freespinsplayed <= 0)
+        m_v.sounds().playLooped(127);
+}
+
+void FreeSpins::slideBannerIn()
+{
+    PictureBox* banner = m_v.ui().ctlfrees1;
+    const auto place = [banner](double left) {
+        banner->move(static_cast<int>(std::lround(scaleX(left))), static_cast<int>(std::lround(scaleY(kBannerTop))));
+    };
+    place(kBannerStart);
+    banner->show();
+    for (int step = 1; step <= kBannerSteps; ++step) {
+        place(kBannerStart + double(kBannerEnd - kBannerStart) * step / kBannerSteps);
+        m_v.repaint();
+        m_v.pause(kBannerStepMs);
+    }
+}
+
+void FreeSpins::progress()
+{
+    GameState& st = m_v.st();
+    VexoControls& ui = m_v.ui();
+
+    setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
+    if (st.specialcount < 3)
+        addToTotal(st.freespinwin, st.thiswin);
+    setCaption(ui.LABWIN, coinText(st.freespinwin));
+    setCaption(ui.lblwin, dollartext(st.thiswin));
+    if (st.freespinsplayed > 0 && st.specialcount < 3) {
+        m_v.timers().Timerrespin->on();
+        ui.spinsleft->show();
+        showSpinsLeft();
+    }
+    ++st.freespinsplayed;
+    if (st.specialcount < 3 && st.freespinsplayed == st.freespinstotal) {
+        seriesEnd();
+        return;
+    }
+    m_v.timers().Timerwincounter->on();
+    st.tickcount = 0;
+}
+
+void FreeSpins::seriesEnd()
+{
+    GameState& st = m_v.st();
+    VexoControls& ui = m_v.ui();
+    const VexoTimers& timers = m_v.timers();
+
+    m_v.sounds().play(125);
+    m_v.yield();
+    timers.Timerrespin->off();
+    ui.ctrlfreesleft1->hide();
+    ui.freespinscompleted1->show();
+    ui.spinsleft->hide();
+    st.freespinmode = false;
+    ui.btnoptions->setEnabled(true);
+    if (st.autoplaymode == kAutoplayOn) {
+        // Collected at once; the total stays standing in the win meter until the next spin.
+        timers.tmrautospin->on();
+        takewin_Click();
+        return;
+    }
+    setCaption(ui.LABWIN, coinText(st.freespinwin));
+    setCaption(ui.lblwin, dollartext(st.freespinwin));
+    setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
+    ui.takewin->setEnabled(true);
+    ui.takewin->show();
+    st.tickcount = 0;
+}
+
+void FreeSpins::showSpinsLeft()
+{
+    const GameState& st = m_v.st();
+    setCaption(m_v.ui().spinsleft, QString::number(st.freespinstotal - 1 - st.freespinsplayed));
+}
+
+void FreeSpins::Timerrespin_Timer()
+{
+    m_v.yield();
+    GameState& st = m_v.st();
+    const int k = betButtonOf(st.betperline);
+    if (st.tickcount <= kRespinTicks || !m_v.maySpin())
+        return;
+    showSpinsLeft();
+    setCaption(m_v.ui().Lblcurrentwin, QString());
+    st.tickcount = 0;
+    m_v.spin().play_Click(k);
+    m_v.setKeyPreview(false);
+}
+
+void FreeSpins::tmrfrees_Timer()
+{
+    VexoControls& ui = m_v.ui();
+    ++m_bannerticks;
+    if (++m_bannerblink >= 4)
+        m_bannerblink = 0;
+    if (m_bannerticks >= kBannerRunTicks) {
+        m_v.timers().tmrfrees->off();
+        ui.ctlfrees1->hide();
+        m_bannerticks = 0;
+        m_bannerblink = 0;
+        ui.ctrlfreesleft1->show();
+        ui.spinsleft->show();
+        showSpinsLeft();
+    }
+    ui.ctlfrees1->setVisible(m_bannerblink >= 2);
+}
+
+void FreeSpins::takewin_Click()
+{
+    GameState& st = m_v.st();
+    PlayerRecord& rec = m_v.record();
+    VexoControls& ui = m_v.ui();
+
+    m_v.sounds().play(119);
+    st.keycount = st.freespinsplayed = st.freespinstotal = 0;
+    st.wincounted = 0;
+    st.winstep = st.tickcount = 0;
+    st.freespinmode = false;
+    setCaption(ui.LABWIN, coinText(st.freespinwin));
+    setCaption(ui.lblwin, dollartext(st.freespinwin));
+    rec.bank = clampToInt32(qint64(rec.bank) + st.freespinwin);
+    m_v.showCredit();
+    st.lastfreespinwin = st.freespinwin;
+    st.freespinwin = 0;
+    ui.spinsleft->hide();
+    for (int k = 1; k <= 6; ++k) {
+        ui.play[k] = true;
+        ui.pplay[k]->setEnabled(true);
+    }
+    for (int k = 1; k <= 5; ++k)
+        ui.payline[k]->setEnabled(true);
+    ui.freespinscompleted1->hide();
+    ui.panfreespin->show();
+    ui.autoplayoff->setShown(true);
+    ui.LABLASTBET->show();
+    ui.lbllast->show();
+    ui.LABTHISWIN->hide();
+    ui.Lblcurrentwin->hide();
+    ui.notes->setEnabled(true);
+    ui.coinsin->setEnabled(true);
+    ui.takewin->setEnabled(false);
+    ui.takewin->hide();
+    if (st.autoplaymode > 0) {
+        ui.btnoptions->setEnabled(false);
+        ui.autoplayoff->setEnabled(true);
+        ui.autoplayon->setShown(false);
+        return;
+    }
+    ui.btnoptions->setEnabled(true);
+    ui.autoplayon->setShown(true);
+    ui.autoplayon->setEnabled(true);
+    ui.coinsin->setShown(true);
+    ui.coinsin->setEnabled(true);
+    ui.notes->setEnabled(true);
+    m_v.timers().tmrautospin->off();
+    ui.doublebutton->setShown(true);
+    ui.doublebutton->setEnabled(true);
+    m_v.setKeyPreview(true);
+}
+
+} // namespace vexo

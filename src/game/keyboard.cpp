@@ -1,0 +1,39 @@
+#include "keyboard.h"
+
+#include "game/spinchain.h"
+#include "game/vexo.h"
+
+namespace vexo {
+namespace {
+constexpr int kSpace = 32;
+} // namespace
+
+Keyboard::Keyboard(Vexo& vexo) : m_v(vexo) {}
+
+void Keyboard::Form_KeyPress(int& KeyAscii)
+{
+    GameState& st = m_v.st();
+    VexoControls& ui = m_v.ui();
+    if (st.freespinmode)
+        return;
+    if (!m_v.spinRunning() && st.stake() > m_v.record().bank) {
+        m_v.sounds().play(103);
+        ui.pannomoney->show();
+        m_v.repaint();
+        return;
+    }
+    ui.autoplayon->setEnabled(false);
+    if (++st.keycount > 1)
+        return;
+    if (KeyAscii == kSpace) {
+        const int k = betButtonOf(st.betperline);
+        if (k != 0 && m_v.maySpin())
+            m_v.spin().play_Click(k);
+        st.keycount = 0;
+        return;
+    }
+    KeyAscii = kSpace;
+    st.keycount = 0;
+}
+
+} // namespace vexo

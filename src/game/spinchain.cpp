@@ -1,0 +1,369 @@
+#include "spinchain.h"
+
+#include "common/money.h"
+#include "common/reelanimation.h"
+#include "common/wintables.h"
+#include "game/freespins.h"
+#include "game/vexo.h"
+
+namespace vexo {
+namespace {
+
+// Holds the spin-running flag from the first step of a press to the end of its unlock.
+class SpinScope {
+public:
+    explicit SpinScope(Vexo& v) : m_v(v) { m_v.setSpinRunning(true); }
+    ~SpinScope() { m_v.setSpinRunning(false); }
+    SpinScope(const SpinScope&) = delete;
+    SpinScope& operator=(const SpinScope&) = delete;
+
+private:
+    Vexo& m_v;
+};
+
+} // namespace
+
+SpinChain::SpinChain(Vexo& vexo) : m_v(vexo) {}
+
+void SpinChain::play_Click(int Index)
+{
+    if (Index < 1 || Index > 6 || !m_v.maySpin())
+        return;
+    const SpinScope running(m_v);
+    GameState& st = m_v.st();
+    VexoControls& ui = m_v.ui();
+    const PlayerRecord& rec = m_v.record();
+
+    ui.pplay[Index]->setShown(false);
+    m_v.yield();
+    ui.autoplayon->setEnabled(false);
+
+    if (!st.freespinmode) {
+        m_v.sounds().play(101);
+        st.tickcount = 0;
+        st.scatterframe = st.wildbase = st.wildstep = st.wildframe = st.wildpicture = 0;
+        st.currentline = st.wildtick = 0;
+        st.lastfreespinwin = st.riskamount = st.freespinwin = st.wincounted = 0;
+        // Free spins still due play at the bet of their series, but the credit is checked all the same.
+        if (st.freespinsplayed >= st.freespinstotal)
+            st.betperline = kBetLadder[Index];
+        if (st.stake() > rec.bank) {
+            refuse();
+            return;
+        }
+        ui.pannomoney->hide();
+    }
+
+    lockInputs();
+    if (!st.freespinmode) {
+        setCaption(ui.LABWIN, QStringLiteral("Good Luck"));
+        setCaption(ui.lblwin, QStringLiteral(" "));
+        setCaption(ui.lbllast, QString::number(st.stake()));
+        m_v.showCredit();
+        m_v.timers().Timerwincounter->off();
+    }
+    st.scattercell.fill(0);
+    st.matchlength.fill(0);
+
+    spinreel1();
+
+    unlockInputs();
+}
+
+void SpinChain::refuse()
+{
+    VexoControls& ui = m_v.ui();
+    m_v.sounds().play(103);
+    ui.pannomoney->show();
+    ui.coinsin->setEnabled(true);
+    ui.notes->setEnabled(true);
+    for (int k = 1; k <= 6; ++k) {
+        ui.play[k] = false;
+        ui.pplay[k]->setEnabled(true);
+    }
+    for (int k = 1; k <= 5; ++k)
+        ui.payline[k]->setEnabled(true);
+    m_v.st().autoplaymode = 0;
+    m_v.yield();
+}
+
+void SpinChain::lockInputs()
+{
+    VexoControls& ui = m_v.ui();
+    const VexoTimers& timers = m_v.timers();
+    ui.coinsin->setEnabled(false);
+    for (int k = 1; k <= 6; ++k) {
+        ui.play[k] = false;
+        ui.pplay[k]->setEnabled(false);
+    }
+    for (int k = 1; k <= 5; ++k)
+        ui.payline[k]->setEnabled(false);
+    ui.btnoptions->setEnabled(false);
+    ui.notes->setEnabled(false);
+    timers.tmrlineflash->off();
+    timers.Timerscatters->off();
+    timers.Timer4->off();
+    ui.doublebutton->setEnabled(false);
+}
+
+void SpinChain::unlockInputs()
+{
+    GameState& st = m_v.st();
+    VexoControls& ui = m_v.ui();
+    qint16& counter = m_v.mod().counter;
+    st.keycount = 0;
+    ui.autoplayon->setEnabled(true);
+    for (counter = 1; counter <= 25; ++counter)
+        ui.lin[counter]->setEnabled(false);
+    if (st.autoplaymode != 0)
+        return;
+    for (int k = 1; k <= 6; ++k) {
+        ui.play[k] = true;
+        ui.pplay[k]->setEnabled(true);
+    }
+    for (int k = 1; k <= 5; ++k)
+        ui.payline[k]->setEnabled(true);
+    ui.coinsin->setEnabled(true);
+    ui.notes->setEnabled(true);
+}
+
+void SpinChain::spinreel1()
+{
+    do {
+        spinReset();
+        drawReels();
+    } while (!evaluatespin());
+}
+
+void SpinChain::spinReset()
+{
+    GameState& st = m_v.st();
+    VexoControls& ui = m_v.ui();
+    const VexoTimers& timers = m_v.timers();
+    qint16& counter = m_v.mod().counter;
+
+    ui.doublebutton->setEnabled(false);
+    ui.pannomoney->hide();
+    timers.tmrlineflash->off();
+    timers.Timerscatters->off();
+    timers.tmrtick->off();
+    timers.Timer4->off();
+    timers.timerwild->off();
+    st.scattercell.fill(0);
+    st.wildcell.fill(0);
+    st.specialcount = 0;
+    for (auto& sums : st.symbolline)
+        sums.fill(0);
+    timers.Timerrespin->off();
+    for (counter = 1; counter <= 25; ++counter)
+        ui.lin[counter]->show();
+    m_v.hideSegments();
+    m_v.yield();
+    const QPixmap tile = m_v.ImageList1().picture(10);
+    for (counter = 1; counter <= 15; ++counter) {
+        ui.flasher[counter]->hide();
+        ui.flasher[counter]->setPicture(tile);
+    }
+    m_v.yield();
+    m_v.yield();
+}
+
+void SpinChain::drawReels()
+{
+    std::array<int, kReels> stops{};
+    for (int& stop : stops)
+        stop = m_v.ports().rng.draw(kStops);
+    m_draw = drawOf(stops);
+
+    GameState& st = m_v.st();
+    st.wildcell = m_draw.wildcell;
+    st.scattercell = m_draw.scattercell;
+    st.specialcount = m_draw.specialcount;
+    st.symbolline = m_draw.symbolline;
+    st.reelpos = m_draw.reelpos;
+}
+
+bool SpinChain::evaluatespin()
+{
+    GameState& st = m_v.st();
+    PlayerRecord& rec = m_v.record();
+    const VexoTimers& timers = m_v.timers();
+
+    // Stage 1: the result state starts afresh.
+    m_v.yield();
+    if (rec.reelspeed == 0)
+        rec.reelspeed = 1;
+    if (!st.freespinmode) {
+        st.freespinwin = 0;
+        st.wildmultiplier = 1;
+    }
+    st.thiswin = 0;
+    st.riskamount = 0;
+    st.winningline.fill(0);
+
+    // Stage 2: special pay and line pays.
+    const LinePays pays = evaluatePays(m_draw, st.howmanylines, st.betperline);
+    st.thiswin = pays.win;
+    st.winningline = pays.winningline;
+    for (int line = 1; line <= st.howmanylines; ++line)
+        if (pays.matchlength[line] > 0)
+            st.matchlength[line] = pays.matchlength[line];
+    st.currentline = static_cast<qint16>(st.howmanylines + 1);
+
+    // Stage 3.
+    if (st.thiswin > 0)
+        st.winstep = 1;
+
+    // Stage 4: booking and payout control.
+    if (!(st.freespinmode ? bookFreeSpin() : bookPaidSpin()))
+        return false;
+
+    // Stage 5.
+    if (!st.freespinmode)
+        m_v.showCredit();
+    animateReels();
+
+    // Stage 6.
+    timers.tmrtick->on();
+    if (!st.freespinmode) {
+        if (const int sound = winSound(st.thiswin))
+            m_v.sounds().play(sound);
+        m_v.yield();
+        if (st.autoplaymode == kAutoplayOn)
+            timers.tmrautospin->on();
+        m_v.yield();
+    }
+    st.autospindelay = 15;
+
+    // Stage 7: the presentation timers.
+    if (st.freespinmode)
+        timers.timerwild->on();
+    if (st.specialcount > 1)
+        timers.Timerscatters->on();
+    timers.Timer4->on();
+    timers.tmrlineflash->on();
+
+    // Stages 8 and 9.
+    if (st.specialcount >= 3)
+        m_v.freeSpins().award();
+    if (st.freespinmode)
+        m_v.freeSpins().progress();
+    else
+        normalEnd();
+    return true;
+}
+
+bool SpinChain::bookPaidSpin()
+{
+    GameState& st = m_v.st();
+    PlayerRecord& rec = m_v.record();
+    const PlayerRecord before = rec;
+    const qint16 stake = st.stake();
+
+    rec.total = clampToInt32(qint64(rec.total) + st.thiswin);
+    rec.wager = clampToInt32(qint64(rec.wager) + stake);
+    rec.games = clampToInt32(qint64(rec.games) + 1);
+    rec.bank -= stake; // covered: the press checked it against the credit
+
+    const bool stands = m_v.ports().rng.draw(rec.machinepay) == 1;
+    if (stands || st.thiswin <= st.betperline * 2 * st.howmanylines)
+        return true;
+    rec.wager = before.wager;
+    rec.total = before.total;
+    rec.bank = before.bank;
+    rec.games = before.games;
+    takeBack();
+    return false;
+}
+
+bool SpinChain::bookFreeSpin()
+{
+    GameState& st = m_v.st();
+    PlayerRecord& rec = m_v.record();
+    const qint32 totalBefore = rec.total;
+
+    m_v.freeSpins().multiplierStep();
+    rec.total = clampToInt32(qint64(rec.total) + st.thiswin);
+
+    const bool stands = m_v.ports().rng.draw(rec.machinepay) == 1;
+    if (stands || st.thiswin <= st.betperline * 2 * st.howmanylines)
+        return true;
+    rec.total = totalBefore;
+    takeBack();
+    return false;
+}
+
+void SpinChain::takeBack()
+{
+    GameState& st = m_v.st();
+    st.thiswin = 0;
+    st.specialcount = 0;
+    st.wildmultiplier = 1;
+    st.matchlength.fill(0);
+}
+
+void SpinChain::animateReels()
+{
+    VexoControls& ui = m_v.ui();
+    const GameState& st = m_v.st();
+    const int speed = m_v.record().reelspeed;
+
+    m_v.yield();
+    std::array<int, kReels> targets{};
+    for (int reel = 1; reel <= kReels; ++reel)
+        targets[reel - 1] = st.reelpos[reel];
+    const ReelAnimation animation = reelAnimation(targets, speed);
+    const int pause = framePause(speed);
+
+    int nextStop = 1;
+    for (size_t frame = 0; frame < animation.frames.size(); ++frame) {
+        for (int reel = 1; reel <= kReels; ++reel)
+            ui.reel[reel]->move(0, twips(animation.frames[frame][reel - 1]));
+        for (int reel = 1; reel <= kReels; ++reel)
+            ui.Picture[reel]->repaint();
+        m_v.pause(pause);
+        while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
+            playStopSound(nextStop++);
+    }
+}
+
+void SpinChain::playStopSound(int reel)
+{
+    const GameState& st = m_v.st();
+    if (st.freespinmode)
+        return;
+    SoundBank& sounds = m_v.sounds();
+    const bool scatter = st.scattercell[reel] > 0;
+    const bool special = scatter || st.wildcell[reel] > 0;
+    if (reel == 1) {
+        sounds.play(scatter ? 107 : 104);
+        return;
+    }
+    sounds.play(104);
+    const bool manySpecials = st.specialcount >= 2;
+    if ((reel == 2 && special) || (reel == 3 && special) || (reel == 4 && special && manySpecials) ||
+        (reel == 5 && scatter && manySpecials))
+        sounds.play(106 + reel);
+}
+
+void SpinChain::normalEnd()
+{
+    GameState& st = m_v.st();
+    PlayerRecord& rec = m_v.record();
+    VexoControls& ui = m_v.ui();
+
+    rec.bank = clampToInt32(qint64(rec.bank) + st.thiswin);
+    if (st.thiswin < 1) {
+        setCaption(ui.LABWIN, QStringLiteral("No Win"));
+        setCaption(ui.lblwin, QString());
+    } else {
+        m_v.timers().Timerwincounter->on();
+    }
+    if (st.thiswin > 0 && st.freespinstotal < 1 && st.autoplaymode == 0)
+        ui.doublebutton->setEnabled(true);
+    m_v.setKeyPreview(true);
+    st.tickcount = 0;
+    ui.btnoptions->setEnabled(true);
+}
+
+} // namespace vexo

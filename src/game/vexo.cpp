@@ -1,0 +1,297 @@
+#include "vexo.h"
+
+#include "common/displaymodeswitch.h"
+#include "common/money.h"
+#include "display/lineflash.h"
+#include "display/multiplierwildanimation.h"
+#include "display/scatteranimation.h"
+#include "display/wildanimation.h"
+#include "game/autoplay.h"
+#include "game/coinslot.h"
+#include "game/freespins.h"
+#include "game/keyboard.h"
+#include "game/linesandbets.h"
+#include "game/spinchain.h"
+#include "game/wincounter.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace vexo {
+namespace {
+constexpr QSize kClientSize(820, 602);
+constexpr QSize kGameScreen(800, 600);
+const QString kCaptionPrefix = QStringLiteral("Current Player       ");
+} // namespace
+
+Vexo::Vexo(const Ports& ports, QWidget* parent)
+    : QWidget(parent), m_ports(ports), m_sounds(ports.sound, m_mod.record),
+      m_linepics(QStringLiteral(":/pictures/linepics"), 50),
+      m_imageList1(QStringLiteral(":/pictures/imagelist1"), 10),
+      m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
+      m_imagelistcards(QStringLiteral(":/pictures/cards"), 24),
+      m_background(QStringLiteral(":/pictures/background.png"))
+{
+    setWindowTitle(QStringLiteral("Vavur_Vexo"));
+    setFixedSize(kClientSize);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    QFont font(QStringLiteral("Comic Neue"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    setFont(font);
+
+    buildVexoControls(this, m_ui);
+
+    m_spin = std::make_unique<SpinChain>(*this);
+    m_freeSpins = std::make_unique<FreeSpins>(*this);
+    m_autoplay = std::make_unique<Autoplay>(*this);
+    m_keyboard = std::make_unique<Keyboard>(*this);
+    m_linesAndBets = std::make_unique<LinesAndBets>(*this);
+    m_coinSlot = std::make_unique<CoinSlot>(*this);
+    m_winCounter = std::make_unique<WinCounter>(*this);
+    m_lineFlash = std::make_unique<LineFlash>(*this);
+    m_scatterAnimation = std::make_unique<ScatterAnimation>(*this);
+    m_wildAnimation = std::make_unique<WildAnimation>(*this);
+    m_multiplierWild = std::make_unique<MultiplierWildAnimation>(*this);
+
+    const auto timer = [this](int ms, auto tick) {
+        return new GameTimer(ms, [this, tick] { handle(tick); }, this);
+    };
+    m_timers.tmrshowbuttons = timer(200, [this] { m_linesAndBets->tmrshowbuttons_Timer(); });
+    m_timers.tmrtick = timer(100, [this] { m_autoplay->tmrtick_Timer(); });
+    m_timers.tmrautospin = timer(400, [this] { m_autoplay->tmrautospin_Timer(); });
+    m_timers.Timerrespin = timer(200, [this] { m_freeSpins->Timerrespin_Timer(); });
+    m_timers.Timerwincounter = timer(50, [this] { m_winCounter->Timerwincounter_Timer(); });
+    m_timers.tmrlineflash = timer(100, [this] { m_lineFlash->tmrlineflash_Timer(); });
+    m_timers.Timerscatters = timer(100, [this] { m_scatterAnimation->Timerscatters_Timer(); });
+    m_timers.Timer4 = timer(100, [this] { m_wildAnimation->Timer4_Timer(); });
+    m_timers.timerwild = timer(100, [this] { m_multiplierWild->timerwild_Timer(); });
+    m_timers.tmrfrees = timer(100, [this] { m_freeSpins->tmrfrees_Timer(); });
+    m_timers.tmrcoins = timer(100, [this] { m_coinSlot->tmrcoins_Timer(); });
+    m_timers.tmrshowbuttons->on();
+
+    connectControls();
+}
+
+Vexo::~Vexo() = default;
+
+void Vexo::connectControls()
+{
+    const auto on = [this](auto* sender, auto signal, auto slot) {
+        connect(sender, signal, this, [this, slot] { handle(slot); });
+    };
+    for (int k = 1; k <= 5; ++k) {
+        on(m_ui.payline[k], &PictureButton::pressed, [this, k] { m_linesAndBets->payline_MouseDown(k); });
+        on(m_ui.payline[k], &PictureButton::released, [this, k] { m_linesAndBets->payline_MouseUp(k); });
+    }
+    for (int k = 1; k <= 6; ++k) {
+        on(m_ui.pplay[k], &PictureButton::pressed, [this, k] { m_linesAndBets->pplay_MouseDown(k); });
+        on(m_ui.pplay[k], &PictureButton::released, [this, k] { m_linesAndBets->pplay_MouseUp(k); });
+    }
+    on(m_ui.autoplayon, &PictureButton::pressed, [this] { m_autoplay->autoplayon_MouseDown(); });
+    on(m_ui.autoplayon, &PictureButton::released, [this] { m_autoplay->autoplayon_MouseUp(); });
+    on(m_ui.autoplayoff, &PictureButton::pressed, [this] { m_autoplay->autoplayoff_MouseDown(); });
+    on(m_ui.autoplayoff, &PictureButton::released, [this] { m_autoplay->autoplayoff_MouseUp(); });
+    on(m_ui.coinsin, &PictureButton::pressed, [this] { m_coinSlot->coinsin_MouseDown(); });
+    on(m_ui.coinsin, &PictureButton::released, [this] { m_coinSlot->coinsin_MouseUp(); });
+    on(m_ui.notes, &PictureButton::pressed, [this] { m_coinSlot->notes_MouseDown(); });
+    on(m_ui.notes, &PictureButton::released, [this] { m_coinSlot->notes_MouseUp(); });
+    on(m_ui.takewin, &CommandButton::clicked, [this] { m_freeSpins->takewin_Click(); });
+    on(m_ui.Image2, &PictureButton::released, [this] { Image2_Click(); });
+    on(m_ui.xit, &CommandButton::clicked, [this] { xit_Click(); });
+    on(m_ui.btnopenmenu, &PictureBox::mouseMoved, [this] { btnopenmenu_MouseMove(); });
+}
+
+void Vexo::Form_Load()
+{
+    DisplayMode& display = m_ports.display;
+    if (display.screenSize() != kGameScreen) {
+        changeres(display, kGameScreen.width(), kGameScreen.height());
+        move(0, 0);
+    }
+    move(0, 0);
+    show();
+
+    m_sounds.load();
+
+    m_mod.currentslot = QStringLiteral("1");
+    PlayerRecord& rec = m_mod.record;
+    recordRead(m_ports.store, m_mod.currentslot, rec);
+    showPlayerCaption(rec.currentplayer);
+    showCredit();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+
+    if (rec.machinepay == 0)
+        rec.machinepay = 4;
+    if (rec.reelspeed < 1)
+        rec.reelspeed = 1;
+
+    m_state.howmanylines = 25;
+    m_state.betperline = 1;
+
+    for (m_mod.counter = 1; m_mod.counter <= 25; ++m_mod.counter) {
+        m_ui.lin[m_mod.counter]->setPicture(m_linepics.picture(m_mod.counter));
+        m_ui.lin[m_mod.counter]->setEnabled(false);
+    }
+    m_ui.lin[26]->setPicture(m_linepics.picture(1));
+    m_ui.lin[26]->setEnabled(false);
+
+    m_sounds.play(116);
+}
+
+void Vexo::yield() { m_ports.yielder.yield(); }
+
+Answer Vexo::message(const QString& text, int style, const QString& title)
+{
+    return m_ports.messages.show(text, style, title);
+}
+
+bool Vexo::maySpin() const
+{
+    if (m_spinRunning || m_gambleBetRunning || m_exitRunning || m_exitDone)
+        return false;
+    // The amount at risk is already out of the credit: no spin may start over an open gamble.
+    if (!m_ui.pandouble->isHidden())
+        return false;
+    // A paid spin would clear the total of a finished series that waits for its collect.
+    return !m_state.seriesAwaitsCollect();
+}
+
+void Vexo::showCredit()
+{
+    setCaption(m_ui.PANELBANK, coinText(m_mod.record.bank));
+    setCaption(m_ui.Lblcredit, dollartext(m_mod.record.bank));
+}
+
+void Vexo::showPlayerCaption(const QString& name) { setWindowTitle(kCaptionPrefix + name); }
+
+void Vexo::setSegment(int index, const LineSegment& segment)
+{
+    m_ui.Lineflash[index] = segment;
+    update();
+}
+
+void Vexo::hideSegments()
+{
+    for (int i = 1; i <= 6; ++i)
+        m_ui.Lineflash[i].visible = false;
+    update();
+}
+
+void Vexo::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 1; i <= 6; ++i) {
+        const LineSegment& s = m_ui.Lineflash[i];
+        if (!s.visible)
+            continue;
+        painter.setPen(QPen(s.color, 10, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(scaleX(s.x1), scaleY(s.y1)), QPointF(scaleX(s.x2), scaleY(s.y2)));
+    }
+}
+
+void Vexo::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (!m_keyPreview || text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int code = text.at(0).unicode();
+    handle([&] { m_keyboard->Form_KeyPress(code); });
+}
+
+void Vexo::mouseMoveEvent(QMouseEvent*)
+{
+    handle([this] { Form_MouseMove(); });
+}
+
+void Vexo::Form_MouseMove() { m_ui.menupic->hide(); }
+
+void Vexo::btnopenmenu_MouseMove()
+{
+    if (!m_state.freespinmode)
+        m_ui.menupic->show();
+}
+
+void Vexo::Image2_Click() { requestExit(); }
+
+void Vexo::xit_Click() { requestExit(); }
+
+void Vexo::requestExit()
+{
+    if (m_exitRunning || m_exitDone)
+        return;
+    // Asked inside another handler's yield: that handler ends first, then the exit runs.
+    if (m_handlerDepth > 1) {
+        m_exitPending = true;
+        return;
+    }
+    runExit();
+    close();
+}
+
+void Vexo::runPendingExit()
+{
+    if (m_handlerDepth == 0 && m_exitPending && !m_exitDone) {
+        m_exitPending = false;
+        runExit();
+        close();
+    }
+}
+
+void Vexo::closeEvent(QCloseEvent* event)
+{
+    if (m_exitDone) {
+        event->accept();
+        return;
+    }
+    if (m_handlerDepth > 0) {
+        m_exitPending = true;
+        event->ignore();
+        return;
+    }
+    handle([this] { runExit(); });
+    event->accept();
+}
+
+void Vexo::runExit()
+{
+    m_exitRunning = true;
+    m_sounds.playAlways(130);
+    // Nothing may tick between the record write and the end: stop everything first.
+    m_timers.forEach([](GameTimer* t) { t->off(); });
+
+    PlayerRecord& rec = m_mod.record;
+    // Coins that are not yet in the credit are credited rather than lost: the total of a series that
+    // was not collected, and the amount at risk in an open gamble.
+    if (m_state.freespinstotal > 0 && addCoins(rec.bank, m_state.freespinwin))
+        m_state.freespinwin = 0;
+    if (!m_ui.pandouble->isHidden() && addCoins(rec.bank, m_state.riskamount)) {
+        rec.total = clampToInt32(qint64(rec.total) + m_state.riskamount - m_state.thiswin);
+        m_state.riskamount = 0;
+    }
+    recordWrite(m_ports.store, m_mod.currentslot, rec);
+    resetres(m_ports.display, 0, 0);
+    m_exitRunning = false;
+    m_exitDone = true;
+    QCoreApplication::exit(0);
+}
+
+} // namespace vexo

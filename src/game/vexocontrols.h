@@ -1,0 +1,106 @@
+#pragma once
+
+// The controls of the main window, named as the game names them. Control arrays are indexed from 1,
+// as the game counts them (setspeed-like arrays from 0 do not occur here).
+
+#include "widgets/commandbutton.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
+
+#include <QColor>
+#include <QLabel>
+
+#include <array>
+#include <cmath>
+
+namespace vexo {
+
+// One of the six straight segments with which a payline is drawn on the window's own surface,
+// beneath every child; end points in the window's scale units.
+struct LineSegment {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor color;
+    bool visible = false;
+};
+
+struct VexoControls {
+    // top display
+    QLabel* Lblcredit = nullptr;
+    QLabel* PANELBANK = nullptr;
+    QLabel* lblwin = nullptr;
+    QLabel* LABWIN = nullptr;
+    PictureBox* LABLASTBET = nullptr;
+    PictureBox* LABTHISWIN = nullptr;
+    QLabel* lbllast = nullptr;
+    QLabel* Lblcurrentwin = nullptr;
+
+    // reel area
+    std::array<PictureBox*, 6> Picture{}; // reel windows 1..5
+    std::array<PictureBox*, 6> reel{};    // strips 1..5
+    std::array<PictureBox*, 16> flasher{};
+    std::array<LineSegment, 7> Lineflash{};
+    std::array<PictureBox*, 27> lin{};
+
+    // button bar
+    PictureBox* panfreespin = nullptr;
+    std::array<PictureButton*, 6> payline{};
+    std::array<PictureButton*, 7> pplay{};
+    PictureButton* autoplayon = nullptr;
+    PictureButton* autoplayoff = nullptr;
+    PictureButton* btnoptions = nullptr;
+    PictureButton* doublebutton = nullptr;
+    PictureButton* coinsin = nullptr;
+    PictureButton* notes = nullptr;
+    PictureBox* halfcoin1 = nullptr;
+    PictureBox* dollar1 = nullptr;
+
+    // the hidden bet buttons are never seen: only their enabled state is kept
+    std::array<bool, 7> play{};
+
+    CommandButton* takewin = nullptr;
+    CommandButton* Btnreturn2game = nullptr;
+
+    // menu and exit
+    PictureBox* btnopenmenu = nullptr;
+    PictureBox* menupic = nullptr;
+    CommandButton* about = nullptr;
+    CommandButton* mnuviewpaytable = nullptr;
+    CommandButton* viewpaylines = nullptr;
+    CommandButton* xit = nullptr;
+    PictureButton* Image2 = nullptr;
+
+    // messages and banners
+    QLabel* pannomoney = nullptr;
+    PictureBox* ctlfrees1 = nullptr;
+    PictureBox* ctrlfreesleft1 = nullptr;
+    QLabel* spinsleft = nullptr;
+    PictureBox* freespinscompleted1 = nullptr;
+
+    // gamble panel
+    PictureBox* pandouble = nullptr;
+    QLabel* risklab = nullptr;
+    QLabel* lblsuit = nullptr;
+    QLabel* lblblackred = nullptr;
+    PictureBox* piccardholder = nullptr;
+    std::array<CommandButton*, 5> suitbet{};
+    CommandButton* betred = nullptr;
+    CommandButton* cancelbet = nullptr;
+    CommandButton* betblack = nullptr;
+    std::array<CommandButton*, 6> historypic{};
+    QLabel* Lblpasthistory = nullptr;
+    PictureBox* gamblewin = nullptr;
+    PictureBox* gamblelose = nullptr;
+};
+
+// Builds every control of the window at its place, with its state at load.
+void buildVexoControls(QWidget* window, VexoControls& ui);
+
+// Caption of a label that sizes itself to its text.
+void setCaption(QLabel* label, const QString& text);
+
+// Units: twips -> pixels; the window's scale units -> pixels.
+inline int twips(int value) { return static_cast<int>(std::lround(value / 15.0)); }
+inline double scaleX(double units) { return units * 1.025 / 15.0; }
+inline double scaleY(double units) { return units / 15.0; }
+
+} // namespace vexo

@@ -1,0 +1,36 @@
+#include "common/mtrng.h"
+#include "game/vexo.h"
+#include "platform/desktopports.h"
+#include "platform/inisettingsstore.h"
+#include "platform/sdlsoundport.h"
+#include "platform/shutdownsignals.h"
+#include "platform/xrandrdisplaymode.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("vavur_vexo"));
+    app.setQuitOnLastWindowClosed(false);
+
+    vexo::SdlSoundPort sound;
+    vexo::IniSettingsStore store;
+    vexo::XrandrDisplayMode display;
+    vexo::DesktopLinkOpener link;
+    vexo::ThreadSleeper sleeper;
+    vexo::EventYielder yielder;
+    vexo::MtRng rng;
+    vexo::QtMessageBox messages;
+    const vexo::Ports ports{sound, store, display, link, sleeper, yielder, rng, messages};
+
+    vexo::Vexo window(ports);
+    // A request to end from the system or the desktop session runs the same exit as the close box.
+    vexo::ShutdownSignals shutdown;
+    QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window,
+                     [&window] { window.handle([&window] { window.requestExit(); }); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.handle([&window] { window.requestExit(); }); });
+    window.Form_Load();
+    return app.exec();
+}

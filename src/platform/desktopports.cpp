@@ -1,0 +1,60 @@
+#include "desktopports.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QThread>
+#include <QUrl>
+
+#include <cerrno>
+
+namespace vexo {
+
+bool DesktopLinkOpener::open(const QString& link, int* lastError)
+{
+    errno = 0;
+    const QUrl url(link, QUrl::StrictMode);
+    // Only web addresses are handed to the desktop; nothing is ever run through a shell.
+    const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    if (web && QDesktopServices::openUrl(url))
+        return true;
+    if (lastError)
+        *lastError = errno != 0 ? errno : (web ? 1 : EINVAL);
+    return false;
+}
+
+void ThreadSleeper::sleep(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void EventYielder::yield() { QCoreApplication::processEvents(); }
+
+Answer QtMessageBox::show(const QString& text, int style, const QString& title)
+{
+    // The game's texts break lines with a carriage return alone.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(shown);
+    switch (style & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    if ((style & 0x0f) == 4) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton((style & 0x300) == 256 ? QMessageBox::No : QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::yes : Answer::no;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::ok;
+}
+
+} // namespace vexo

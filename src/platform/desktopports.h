@@ -1,0 +1,29 @@
+#pragma once
+
+// The small real backends of the ports: link, pause, yield and message boxes.
+
+#include "common/ports.h"
+
+namespace vexo {
+
+class DesktopLinkOpener final : public LinkOpener {
+public:
+    bool open(const QString& link, int* lastError) override;
+};
+
+class ThreadSleeper final : public Sleeper {
+public:
+    void sleep(int ms) override;
+};
+
+class EventYielder final : public Yielder {
+public:
+    void yield() override;
+};
+
+class QtMessageBox final : public MessageBox {
+public:
+    Answer show(const QString& text, int style, const QString& title) override;
+};
+
+} // namespace vexo

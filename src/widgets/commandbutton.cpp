@@ -1,0 +1,45 @@
+#include "commandbutton.h"
+
+#include <QPainter>
+
+namespace vexo {
+
+CommandButton::CommandButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void CommandButton::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    const bool down = isDown();
+    painter.fillRect(r, palette().button());
+    const QPoint shift = down ? QPoint(1, 1) : QPoint();
+    if (!m_picture.isNull()) {
+        const QPoint at = r.center() - m_picture.rect().center() + shift;
+        painter.drawPixmap(at, m_picture);
+    } else {
+        painter.setPen(palette().buttonText().color());
+        painter.setFont(font());
+        painter.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+    // Bevel: light top and left, dark bottom and right; swapped while held down.
+    const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    painter.setPen(light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace vexo

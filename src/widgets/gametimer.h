@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace vexo {
+
+// A timer of the main window: a fixed interval, switched on and off by the game. Switching on a
+// running timer changes nothing (it does not restart its period). Ticks come only from the event loop;
+// tests deliver one with tickNow().
+class GameTimer : public QObject {
+    Q_OBJECT
+public:
+    GameTimer(int intervalMs, std::function<void()> handler, QObject* parent = nullptr);
+
+    void on();
+    void off();
+    bool isOn() const { return m_timer.isActive(); }
+    int interval() const { return m_timer.interval(); }
+
+    // Runs the handler as a tick would, if the timer is on.
+    void tickNow();
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_handler;
+};
+
+} // namespace vexo

@@ -1,0 +1,38 @@
+#include "imagelist.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+namespace vexo {
+
+ImageList::ImageList(const QString& folder, int count, QColor mask) : m_mask(mask)
+{
+    m_pictures.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        m_pictures.append(QPixmap(QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'))));
+}
+
+QPixmap ImageList::picture(int index) const
+{
+    return index >= 1 && index <= m_pictures.size() ? m_pictures.at(index - 1) : QPixmap();
+}
+
+QPixmap ImageList::overlay(int under, int over) const
+{
+    const quint32 key = quint32(under) << 16 | quint32(over & 0xffff);
+    if (const auto found = m_overlays.constFind(key); found != m_overlays.cend())
+        return *found;
+    QPixmap composite = picture(under);
+    const QPixmap top = picture(over);
+    if (composite.isNull() || top.isNull())
+        return composite;
+    QPixmap figure = top;
+    figure.setMask(top.createMaskFromColor(m_mask, Qt::MaskInColor));
+    QPainter painter(&composite);
+    painter.drawPixmap(0, 0, figure);
+    painter.end();
+    m_overlays.insert(key, composite);
+    return composite;
+}
+
+} // namespace vexo
