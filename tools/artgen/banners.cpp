@@ -127,8 +127,8 @@ QImage menuEntry(const QString& text)
     QImage img = canvas(100, 30);
     Painter p(&img);
     slab(p, QRectF(0, 0, 100, 30), 7, QColor(25, 35, 80), QColor(180, 190, 210), 1.5);
-    shadowText(p, QRectF(0, 0, 100, 30), Qt::AlignCenter, text,
-               fitFont(kSans, text, QSizeF(90, 22), 15), QColor(255, 230, 90), QColor(0, 0, 20));
+    shadowText(p, QRectF(0, 0, 100, 30), Qt::AlignCenter, text, fitFont(kSans, text, QSizeF(90, 22), 15),
+               QColor(255, 230, 90), QColor(0, 0, 20));
     return img;
 }
 
@@ -168,8 +168,8 @@ QImage returnToGame()
     Painter p(&img);
     marquee(p, QRectF(0, 0, 600, 80), QColor(0, 120, 135), 16);
     shadowText(p, QRectF(20, 12, 560, 26), Qt::AlignCenter,
-               QStringLiteral("Move the pointer over the line numbers to see each payline"), font(kSans, 18, true),
-               Qt::white, QColor(0, 30, 40));
+               QStringLiteral("Move the pointer over the line numbers to see each payline"),
+               font(kSans, 18, true), Qt::white, QColor(0, 30, 40));
     outlinedText(p, QRectF(20, 38, 560, 32), QStringLiteral("CLICK HERE TO RETURN TO THE GAME"),
                  font(kComic, 26, true, true), QBrush(QColor(255, 225, 40)), QColor(60, 0, 10), 2);
     return img;
@@ -188,20 +188,25 @@ void makeBanners(const Output& out)
     out.save(heading(117, 25, QStringLiteral("This Win")), QStringLiteral("pictures/labthiswin.png"));
     out.save(takeWin(), QStringLiteral("pictures/takewin.png"));
     out.save(returnToGame(), QStringLiteral("pictures/btnreturn2game.png"));
-    out.save(roundBadge(62, 66, QStringLiteral("MENU"), QColor(0, 150, 165)), QStringLiteral("pictures/btnopenmenu.png"));
-    out.save(roundBadge(60, 63, QStringLiteral("EXIT"), QColor(205, 20, 35)), QStringLiteral("pictures/image2.png"));
+    out.save(roundBadge(62, 66, QStringLiteral("MENU"), QColor(0, 150, 165)),
+             QStringLiteral("pictures/btnopenmenu.png"));
+    out.save(roundBadge(60, 63, QStringLiteral("EXIT"), QColor(205, 20, 35)),
+             QStringLiteral("pictures/image2.png"));
 
     const std::array<std::pair<const char*, const char*>, 4> menu = {{{"menu_about", "ABOUT"},
                                                                       {"menu_paytable", "PAYTABLE"},
                                                                       {"menu_viewpaylines", "VIEW PAYLINES"},
                                                                       {"menu_exit", "EXIT"}}};
     for (const auto& [file, text] : menu)
-        out.save(menuEntry(QString::fromLatin1(text)), QStringLiteral("pictures/%1.png").arg(QLatin1String(file)));
+        out.save(menuEntry(QString::fromLatin1(text)),
+                 QStringLiteral("pictures/%1.png").arg(QLatin1String(file)));
 
     for (int line = 1; line <= vexo::kPaylines; ++line) {
-        out.save(lineMarker(line, true), QStringLiteral("pictures/linepics/%1.png").arg(line, 2, 10, QLatin1Char('0')));
-        out.save(lineMarker(line, false),
-                 QStringLiteral("pictures/linepics/%1.png").arg(line + vexo::kPaylines, 2, 10, QLatin1Char('0')));
+        out.save(lineMarker(line, true),
+                 QStringLiteral("pictures/linepics/%1.png").arg(line, 2, 10, QLatin1Char('0')));
+        out.save(
+            lineMarker(line, false),
+            QStringLiteral("pictures/linepics/%1.png").arg(line + vexo::kPaylines, 2, 10, QLatin1Char('0')));
     }
 }
 

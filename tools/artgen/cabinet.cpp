@@ -67,8 +67,8 @@ void paintFace(QPainter& p, const Face& f, const QRectF& r)
     }
     shadowText(p, bigBox, Qt::AlignCenter, QString::fromLatin1(f.big), font(kSans, 19, true), ink, shade);
     shadowText(p, smallBox, Qt::AlignCenter, QString::fromLatin1(f.small),
-               fitFont(kSans, QString::fromLatin1(f.small), smallBox.size() - QSizeF(2, 0), 12), QColor(255, 250, 200),
-               shade);
+               fitFont(kSans, QString::fromLatin1(f.small), smallBox.size() - QSizeF(2, 0), 12),
+               QColor(255, 250, 200), shade);
 }
 
 void coinFace(QPainter& p, const QRectF& r)
@@ -195,8 +195,8 @@ QImage buttonBar(const std::vector<std::pair<QRect, QImage>>& faces)
     p.setBrush(QColor(20, 20, 24));
     p.setPen(QPen(QColor(220, 220, 230), 1.5));
     p.drawRoundedRect(QRectF(739, 58, 10, 44), 4, 4);
-    shadowText(p, QRectF(694, 106, 100, 20), Qt::AlignCenter, QStringLiteral("INSERT COIN"), font(kSans, 11, true),
-               QColor(30, 30, 36), QColor(235, 235, 240));
+    shadowText(p, QRectF(694, 106, 100, 20), Qt::AlignCenter, QStringLiteral("INSERT COIN"),
+               font(kSans, 11, true), QColor(30, 30, 36), QColor(235, 235, 240));
     for (const auto& [place, face] : faces)
         paintPressed(p, place, face);
     return img;
@@ -316,7 +316,8 @@ void makeCabinet(const Output& out)
     const QImage gamble = faceImage(kGamblePlace.size(), paintGamble);
     out.save(gamble, QStringLiteral("pictures/doublebutton.png"));
     faces.emplace_back(kGamblePlace, gamble);
-    out.save(buttonBar(faces).convertToFormat(QImage::Format_RGB32), QStringLiteral("pictures/buttonbar.png"));
+    out.save(buttonBar(faces).convertToFormat(QImage::Format_RGB32),
+             QStringLiteral("pictures/buttonbar.png"));
 
     out.save(faceImage({40, 40}, [](QPainter& p, const QRectF& r) { coinFace(p, r.adjusted(1, 1, -1, -1)); }),
              QStringLiteral("pictures/dollar.png"));

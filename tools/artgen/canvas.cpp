@@ -11,7 +11,10 @@
 
 namespace artgen {
 
-QString Output::path(const QString& relativePath) const { return m_root + QLatin1Char('/') + relativePath; }
+QString Output::path(const QString& relativePath) const
+{
+    return m_root + QLatin1Char('/') + relativePath;
+}
 
 void Output::save(const QImage& image, const QString& relativePath) const
 {
@@ -49,7 +52,8 @@ QFont font(const QString& family, qreal pixelSize, bool bold, bool italic)
     return f;
 }
 
-QFont fitFont(const QString& family, const QString& text, const QSizeF& box, qreal maxPx, bool bold, bool italic)
+QFont fitFont(const QString& family, const QString& text, const QSizeF& box, qreal maxPx, bool bold,
+              bool italic)
 {
     for (qreal px = maxPx; px > 6; px -= 1) {
         QFont f = font(family, px, bold, italic);
@@ -80,8 +84,8 @@ void outlinedText(QPainter& p, const QRectF& box, const QString& text, const QFo
     p.restore();
 }
 
-void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& f, const QColor& fill,
-                const QColor& shadow, QPointF offset)
+void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& f,
+                const QColor& fill, const QColor& shadow, QPointF offset)
 {
     p.save();
     p.setFont(f);
@@ -123,10 +127,14 @@ void emoji(QPainter& p, const QString& glyph, const QRectF& box)
 QColor mix(const QColor& a, const QColor& b, double t)
 {
     auto m = [t](int x, int y) { return qBound(0, qRound(x + (y - x) * t), 255); };
-    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
+                  m(a.alpha(), b.alpha()));
 }
 
-QColor darker(const QColor& c, double factor) { return mix(c, QColor(0, 0, 0, c.alpha()), 1.0 - factor); }
+QColor darker(const QColor& c, double factor)
+{
+    return mix(c, QColor(0, 0, 0, c.alpha()), 1.0 - factor);
+}
 
 void slab(QPainter& p, const QRectF& r, qreal radius, const QColor& base, const QColor& rim, qreal rimWidth)
 {
@@ -167,7 +175,8 @@ void chromeFrame(QPainter& p, const QRectF& r, qreal radius, qreal width)
     p.restore();
 }
 
-void flower(QPainter& p, QPointF centre, qreal radius, int petals, const QColor& petal, const QColor& heart, qreal turn)
+void flower(QPainter& p, QPointF centre, qreal radius, int petals, const QColor& petal, const QColor& heart,
+            qreal turn)
 {
     p.save();
     p.translate(centre);
@@ -258,7 +267,10 @@ QPainterPath suitPath(int suit, const QRectF& box)
     return t.map(u);
 }
 
-bool isRedSuit(int suit) { return suit == 1 || suit == 3; }
+bool isRedSuit(int suit)
+{
+    return suit == 1 || suit == 3;
+}
 
 QImage keyOnWhite(const QImage& figure)
 {

@@ -46,8 +46,8 @@ void outlinedText(QPainter& p, const QRectF& box, const QString& text, const QFo
                   const QColor& rim, qreal rimWidth);
 
 // Hinted text with a drop shadow: stays crisp at button sizes.
-void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& f, const QColor& fill,
-                const QColor& shadow, QPointF offset = {1, 1});
+void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& f,
+                const QColor& fill, const QColor& shadow, QPointF offset = {1, 1});
 
 // A colour emoji glyph scaled to fit the box, centred.
 void emoji(QPainter& p, const QString& glyph, const QRectF& box);
@@ -56,7 +56,8 @@ QColor mix(const QColor& a, const QColor& b, double t);
 QColor darker(const QColor& c, double factor);
 
 // A rounded slab lit from above: the body of buttons, tiles and panels.
-void slab(QPainter& p, const QRectF& r, qreal radius, const QColor& base, const QColor& rim, qreal rimWidth = 1.5);
+void slab(QPainter& p, const QRectF& r, qreal radius, const QColor& base, const QColor& rim,
+          qreal rimWidth = 1.5);
 
 // A polished metal rim around a rounded rectangle.
 void chromeFrame(QPainter& p, const QRectF& r, qreal radius, qreal width);

@@ -17,7 +17,10 @@ const QColor kIvory(252, 248, 236);
 const QColor kRed(210, 20, 35);
 const QColor kBlack(25, 25, 30);
 
-QColor suitColour(int suit) { return isRedSuit(suit) ? kRed : kBlack; }
+QColor suitColour(int suit)
+{
+    return isRedSuit(suit) ? kRed : kBlack;
+}
 
 QPainterPath cardShape()
 {
@@ -124,7 +127,8 @@ QImage peelFrame(double done)
         QPolygonF poly;
         const qreal big = 1000;
         const QPointF side = lifted ? n * big : -n * big;
-        poly << base + along * big << base - along * big << base - along * big + side << base + along * big + side;
+        poly << base + along * big << base - along * big << base - along * big + side
+             << base + along * big + side;
         QPainterPath path;
         path.addPolygon(poly);
         path.closeSubpath();
@@ -137,10 +141,11 @@ QImage peelFrame(double done)
     p.restore();
     if (done > 0 && done < 1) {
         const qreal a = n.x(), b = n.y();
-        const QTransform mirror(1 - 2 * a * a, -2 * a * b, -2 * a * b, 1 - 2 * b * b, 2 * fold * a, 2 * fold * b);
+        const QTransform mirror(1 - 2 * a * a, -2 * a * b, -2 * a * b, 1 - 2 * b * b, 2 * fold * a,
+                                2 * fold * b);
         // The lifted part rolls up: only a band of it next to the fold lies over the card.
-        const QPainterPath flap =
-            mirror.map(cardShape().intersected(halfPlane(true, fold))).intersected(halfPlane(true, fold - 24));
+        const QPainterPath flap = mirror.map(cardShape().intersected(halfPlane(true, fold)))
+                                      .intersected(halfPlane(true, fold - 24));
         // The flap's underside, lit along the fold, with a shadow beneath it.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 90));
@@ -178,8 +183,10 @@ QImage joker()
     p.drawRoundedRect(QRectF(1, 1, 98, 151), 8, 8);
     emoji(p, QStringLiteral("🃏"), QRectF(14, 28, 72, 96));
     const QFont f = font(kSerif, 16, true);
-    shadowText(p, QRectF(0, 4, 100, 22), Qt::AlignCenter, QStringLiteral("JOKER"), f, kRed, QColor(0, 0, 0, 0));
-    shadowText(p, QRectF(0, 127, 100, 22), Qt::AlignCenter, QStringLiteral("JOKER"), f, kBlack, QColor(0, 0, 0, 0));
+    shadowText(p, QRectF(0, 4, 100, 22), Qt::AlignCenter, QStringLiteral("JOKER"), f, kRed,
+               QColor(0, 0, 0, 0));
+    shadowText(p, QRectF(0, 127, 100, 22), Qt::AlignCenter, QStringLiteral("JOKER"), f, kBlack,
+               QColor(0, 0, 0, 0));
     return img;
 }
 
@@ -189,8 +196,8 @@ QImage plate(int w, int h, const QString& text, const QColor& body, const QColor
     QImage img = canvas(w, h);
     Painter p(&img);
     slab(p, QRectF(0, 0, w, h), qMin(8, h / 3), body, darker(body, 0.35), 1.5);
-    shadowText(p, QRectF(0, 0, w, h), Qt::AlignCenter, text, fitFont(kSans, text, QSizeF(w - 8, h - 2), px), ink,
-               shade);
+    shadowText(p, QRectF(0, 0, w, h), Qt::AlignCenter, text, fitFont(kSans, text, QSizeF(w - 8, h - 2), px),
+               ink, shade);
     return img;
 }
 

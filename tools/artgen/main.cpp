@@ -4,6 +4,7 @@
 
 #include "artgen.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -24,5 +25,7 @@ int main(int argc, char** argv)
     artgen::makeBanners(out);
     artgen::makeCards(out);
     artgen::makePaytable(out);
+    QDir().mkpath(out.path(QStringLiteral("sounds")));
+    artgen::makeSounds(out.path(QStringLiteral("sounds")));
     return 0;
 }

@@ -43,7 +43,7 @@ void payBox(QPainter& p, const QRectF& tabAndBox, Symbol s)
     p.setPen(QPen(QColor(40, 40, 60), 1.2));
     p.setBrush(QColor(246, 250, 255));
     p.drawRoundedRect(box, 8, 8);
-    const QRectF picture(box.left() + 5, box.center().y() - 27, 54, 54);
+    const QRectF picture(box.left() + 5, box.center().y() - 25, 50, 50);
     p.drawImage(picture, symbolTile(s));
 
     const vexo::SymbolPays& pays = vexo::paysOf(s);
@@ -53,10 +53,10 @@ void payBox(QPainter& p, const QRectF& tabAndBox, Symbol s)
             lines << QStringLiteral("%1 = %2").arg(run).arg(pays.forRun(run));
     const qreal lineH = 15;
     qreal y = box.center().y() - lines.size() * lineH / 2;
-    p.setFont(font(kSans, 13, true));
+    p.setFont(font(kSans, 12, true));
     p.setPen(QColor(20, 20, 30));
     for (const QString& line : lines) {
-        p.drawText(QRectF(picture.right() + 5, y, box.right() - picture.right() - 7, lineH),
+        p.drawText(QRectF(picture.right() + 5, y, box.right() - picture.right() - 6, lineH),
                    Qt::AlignLeft | Qt::AlignVCenter, line);
         y += lineH;
     }
@@ -110,15 +110,12 @@ void makePaytable(const Output& out)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 15, 40));
     p.drawEllipse(disc, 25, 25);
-    p.save();
-    QPainterPath round;
-    round.addEllipse(disc, 21, 21);
-    p.setClipPath(round);
-    p.drawImage(QRectF(disc.x() - 24, disc.y() - 24, 48, 48), symbolTile(Symbol::dancers));
-    p.restore();
+    emoji(p, QStringLiteral("💃"), QRectF(disc.x() - 21, disc.y() - 19, 22, 38));
+    emoji(p, QStringLiteral("🕺"), QRectF(disc.x() - 1, disc.y() - 19, 22, 38));
     p.setFont(font(kSans, 11, true, true));
     p.setPen(kTitleRed);
-    p.drawText(QRectF(sx, 270, 150, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Scatters anywhere"));
+    p.drawText(QRectF(sx, 270, 150, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Scatters anywhere"));
     p.end();
     out.save(img.convertToFormat(QImage::Format_RGB888), QStringLiteral("pictures/paytable.png"));
 }

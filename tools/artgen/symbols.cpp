@@ -62,14 +62,14 @@ struct LetterLook {
 
 // The four card-style symbols differ only in their letter and colours.
 const std::array<LetterLook, 4> kLetters = {{
-    {Symbol::jack, "J", QColor(214, 236, 255), QColor(120, 170, 230), QColor(25, 70, 200), QColor(255, 255, 250),
-     QColor(255, 200, 0), 8},
-    {Symbol::king, "K", QColor(255, 244, 200), QColor(235, 185, 80), QColor(210, 20, 30), QColor(255, 120, 150),
-     QColor(255, 230, 90), 5},
+    {Symbol::jack, "J", QColor(214, 236, 255), QColor(120, 170, 230), QColor(25, 70, 200),
+     QColor(255, 255, 250), QColor(255, 200, 0), 8},
+    {Symbol::king, "K", QColor(255, 244, 200), QColor(235, 185, 80), QColor(210, 20, 30),
+     QColor(255, 120, 150), QColor(255, 230, 90), 5},
     {Symbol::queen, "Q", QColor(250, 222, 245), QColor(215, 130, 200), QColor(140, 20, 160),
      QColor(255, 170, 220), QColor(250, 250, 120), 6},
-    {Symbol::nine, "9", QColor(218, 248, 222), QColor(100, 195, 120), QColor(10, 130, 50), QColor(255, 170, 20),
-     QColor(120, 60, 10), 10},
+    {Symbol::nine, "9", QColor(218, 248, 222), QColor(100, 195, 120), QColor(10, 130, 50),
+     QColor(255, 170, 20), QColor(120, 60, 10), 10},
 }};
 
 QImage letterTile(const LetterLook& look)
@@ -87,8 +87,10 @@ QImage letterTile(const LetterLook& look)
     ink.setColorAt(0.5, look.ink);
     ink.setColorAt(1, darker(look.ink, 0.55));
     const QFont f = font(kSerif, 104, true);
-    outlinedText(p, QRectF(12, 8, 101, 110), QString::fromLatin1(look.glyph), f, QBrush(Qt::white), Qt::white, 5);
-    outlinedText(p, QRectF(12, 8, 101, 110), QString::fromLatin1(look.glyph), f, ink, darker(look.ink, 0.35), 2);
+    outlinedText(p, QRectF(12, 8, 101, 110), QString::fromLatin1(look.glyph), f, QBrush(Qt::white), Qt::white,
+                 5);
+    outlinedText(p, QRectF(12, 8, 101, 110), QString::fromLatin1(look.glyph), f, ink, darker(look.ink, 0.35),
+                 2);
     return img;
 }
 
@@ -127,8 +129,8 @@ QImage fiftiesTile()
     p.setBrush(QColor(30, 60, 200));
     p.setPen(QPen(QColor(10, 20, 80), 2));
     p.drawPath(ribbon);
-    shadowText(p, QRectF(10, 90, 105, 20), Qt::AlignCenter, QStringLiteral("ROCK'N'ROLL"), font(kSans, 13, true),
-               QColor(255, 240, 90), QColor(0, 0, 40));
+    shadowText(p, QRectF(10, 90, 105, 20), Qt::AlignCenter, QStringLiteral("ROCK'N'ROLL"),
+               font(kSans, 13, true), QColor(255, 240, 90), QColor(0, 0, 40));
     return img;
 }
 
@@ -181,8 +183,8 @@ QImage vanTile()
         p.drawEllipse(QPointF(16 + i * 10.3, 11.5), 1.6, 1.6);
         p.drawEllipse(QPointF(16 + i * 10.3, 36.5), 1.6, 1.6);
     }
-    shadowText(p, board.adjusted(0, 2, 0, -2), Qt::AlignCenter, QStringLiteral("ROUTE 66"), font(kSans, 17, true),
-               Qt::white, QColor(90, 0, 10));
+    shadowText(p, board.adjusted(0, 2, 0, -2), Qt::AlignCenter, QStringLiteral("ROUTE 66"),
+               font(kSans, 17, true), Qt::white, QColor(90, 0, 10));
     // The camper van in profile, two-tone with a split windscreen at the right.
     QPainterPath body;
     body.moveTo(12, 100);
@@ -441,8 +443,8 @@ QImage jukeboxTile()
 void peaceSign(QPainter& p, QPointF c, qreal r, qreal width)
 {
     QConicalGradient rainbow(c, 90);
-    const std::array<QColor, 7> colours = {QColor(230, 30, 40),  QColor(255, 140, 0),  QColor(250, 220, 0),
-                                           QColor(40, 190, 60),  QColor(30, 120, 240), QColor(130, 40, 200),
+    const std::array<QColor, 7> colours = {QColor(230, 30, 40), QColor(255, 140, 0),  QColor(250, 220, 0),
+                                           QColor(40, 190, 60), QColor(30, 120, 240), QColor(130, 40, 200),
                                            QColor(230, 30, 40)};
     for (int i = 0; i < 7; ++i)
         rainbow.setColorAt(i / 6.0, colours[i]);
@@ -474,8 +476,9 @@ QImage peaceTile()
     clipToTile(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 200, 170));
-    const std::array<QPointF, 7> stars = {QPointF(14, 18), QPointF(110, 14), QPointF(18, 78), QPointF(108, 80),
-                                          QPointF(60, 8),  QPointF(12, 46),  QPointF(114, 48)};
+    const std::array<QPointF, 7> stars = {QPointF(14, 18),  QPointF(110, 14), QPointF(18, 78),
+                                          QPointF(108, 80), QPointF(60, 8),   QPointF(12, 46),
+                                          QPointF(114, 48)};
     for (const QPointF& s : stars)
         p.drawPath(starburst(s, 4, 1.5, 4));
     p.setBrush(QColor(255, 255, 255, 40));
@@ -527,8 +530,8 @@ QImage scatterTile(int colouring)
     p.drawEllipse(c, 17, 17);
     emoji(p, QStringLiteral("💃"), QRectF(17, 14, 50, 70));
     emoji(p, QStringLiteral("🕺"), QRectF(60, 14, 50, 70));
-    outlinedText(p, QRectF(8, 94, 109, 26), QStringLiteral("BONUS"), font(kComic, 25, true), QBrush(look.label),
-                 QColor(20, 10, 30), 2.5);
+    outlinedText(p, QRectF(8, 94, 109, 26), QStringLiteral("BONUS"), font(kComic, 25, true),
+                 QBrush(look.label), QColor(20, 10, 30), 2.5);
     return img;
 }
 
@@ -591,9 +594,9 @@ QImage symbolTile(Symbol s)
 
 namespace {
 
-const std::array<Symbol, 12> kAllSymbols = {Symbol::jack,   Symbol::king,     Symbol::nine,    Symbol::fifties,
-                                            Symbol::guitar, Symbol::queen,    Symbol::van,     Symbol::hippie,
-                                            Symbol::waitress, Symbol::jukebox, Symbol::peace,  Symbol::dancers};
+const std::array<Symbol, 12> kAllSymbols = {
+    Symbol::jack, Symbol::king,   Symbol::nine,     Symbol::fifties, Symbol::guitar, Symbol::queen,
+    Symbol::van,  Symbol::hippie, Symbol::waitress, Symbol::jukebox, Symbol::peace,  Symbol::dancers};
 
 // The wild sign, scaled around the cell's centre, over the idle tile.
 QImage wildGrowing(const QImage& wild, double scale)
@@ -658,7 +661,8 @@ void makeSymbols(const Output& out)
     std::array<QImage, 13> tiles; // by symbol id; the wild and the scatter follow the paying symbols
     for (Symbol s : kAllSymbols) {
         tiles[static_cast<int>(s)] = symbolTile(s);
-        out.save(tiles[static_cast<int>(s)], QStringLiteral("pictures/symbols/%1.png").arg(vexo::symbolName(s)));
+        out.save(tiles[static_cast<int>(s)],
+                 QStringLiteral("pictures/symbols/%1.png").arg(vexo::symbolName(s)));
     }
 
     for (int reel = 1; reel <= vexo::kReels; ++reel) {
@@ -671,7 +675,8 @@ void makeSymbols(const Output& out)
     }
 
     for (int i = 1; i <= 9; ++i)
-        out.save(scatterTile(i), QStringLiteral("pictures/imagelist1/%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        out.save(scatterTile(i),
+                 QStringLiteral("pictures/imagelist1/%1.png").arg(i, 2, 10, QLatin1Char('0')));
     const QImage daffodil = daffodilTile();
     out.save(daffodil, QStringLiteral("pictures/imagelist1/10.png"));
 
