@@ -321,7 +321,7 @@ void makeCabinet(const Output& out)
 
     out.save(faceImage({40, 40}, [](QPainter& p, const QRectF& r) { coinFace(p, r.adjusted(1, 1, -1, -1)); }),
              QStringLiteral("pictures/dollar.png"));
-    out.save(faceImage({40, 40}, [](QPainter& p, const QRectF&) { coinEdge(p, QRectF(12, 1, 17, 38), 5); }),
+    out.save(faceImage({40, 40}, [](QPainter& p, const QRectF&) { coinEdge(p, QRectF(9, 1, 23, 38), 5); }),
              QStringLiteral("pictures/halfcoin.png"));
     out.save(faceImage({40, 29},
                        [](QPainter& p, const QRectF&) {

@@ -23,7 +23,7 @@ void backbeat(Buffer& b, double bpm, double fromBeat, double beats, double amp)
     const double beat = 60.0 / bpm;
     for (int i = 0; i < int(beats * 2); ++i) {
         const double t = (fromBeat + i * 0.5) * beat;
-        hat(b, t, amp * 0.35);
+        hat(b, t, amp * 0.25);
         if (i % 4 == 0)
             kick(b, t, amp);
         if (i % 4 == 2)
@@ -137,7 +137,7 @@ Buffer freeSpinFanfare()
 {
     Buffer b(11025, 3.02);
     const double bpm = 140;
-    snareRoll(b, 0.0, 0.8, 0.35);
+    snareRoll(b, 0.0, 0.8, 0.22);
     play(b, bpm, 2, QStringLiteral("G4/0.5 C5/0.5 E5/0.5 G5/1 E5/0.5 G5/2"), 0.5, brass());
     play(b, bpm, 2, QStringLiteral("r/2.5 C4+E4+G4/0.5 C4+E4+G4+C5/2"), 0.3, brass());
     kick(b, 2 * 60 / bpm, 0.5);
@@ -291,12 +291,14 @@ const std::vector<Sound>& sounds()
         {116, 8, 0.8,
          [] {
              // "Shave and a haircut": the hello at start-up, and the black win.
-             Buffer b = jingle(11025, 1.95, 190, QStringLiteral("C5/1 G4/0.5 G4/0.5 A4/1 G4/1 r/1 B4/1 C5/1"),
-                               organ(), QStringLiteral("C3/1 r/3 r/1 G2/1 C3/1"), false);
-             kick(b, 5 * 60 / 190.0, 0.45);
-             snare(b, 5 * 60 / 190.0, 0.3);
-             kick(b, 6 * 60 / 190.0, 0.5);
-             cymbal(b, 6 * 60 / 190.0, 0.25, 0.6);
+             const double bpm = 230;
+             Buffer b =
+                 jingle(11025, 1.95, bpm, QStringLiteral("C5/1 G4/0.5 G4/0.5 A4/1 G4/1 r/1 B4/1 C5/1.5"),
+                        organ(), QStringLiteral("C3/1 r/3 r/1 G2/1 C3/1.5"), false);
+             kick(b, 5 * 60 / bpm, 0.45);
+             snare(b, 5 * 60 / bpm, 0.3);
+             kick(b, 6 * 60 / bpm, 0.5);
+             cymbal(b, 6 * 60 / bpm, 0.25, 0.6);
              return b;
          }},
         {117, 8, 0.8,
