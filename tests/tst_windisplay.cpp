@@ -1,0 +1,485 @@
+#include "fakes.h"
+
+#include "game/linesandbets.h"
+#include "game/spinchain.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace vexo;
+using namespace vexo::test;
+
+namespace {
+
+struct Ends {
+    int x1, y1, x2, y2;
+};
+
+// A winning line as the player sees it flash: its drawing and the cells its win covers.
+struct Flashed {
+    int line;
+    QColor colour;
+    std::vector<Ends> segments;
+    std::vector<int> cells;
+};
+
+// Written out here rather than taken from the drawing table, so that a wrong entry there shows.
+const Flashed kLine1 = {1, QColor(0, 255, 255), {{870, 3825, 11160, 3825}}, {2, 5, 8}};
+const Flashed kLine4 = {
+    4, QColor(192, 0, 192), {{6000, 5750, 870, 870}, {6000, 5750, 11160, 870}}, {1, 5, 9}};
+const Flashed kLine19 = {19,
+                         QColor(255, 255, 0),
+                         {{870, 6200, 2000, 6200},
+                          {2000, 6200, 4000, 1860},
+                          {4000, 1860, 6000, 5750},
+                          {6000, 5750, 8000, 1860},
+                          {8000, 1860, 10100, 6200},
+                          {10100, 6200, 11160, 6200}},
+                         {3, 6}};
+
+using Stops = std::array<int, 5>;
+using Lines = std::vector<Flashed>;
+
+// Stops found with drawOf/evaluatePays, 25 lines at 1 coin, no special unless named.
+constexpr Stops kLines4And19 = {2, 5, 4, 1, 1};  // line 4 three of a kind, line 19 two
+constexpr Stops kLine1Alone = {1, 5, 5, 1, 1};   // line 1 three of a kind
+constexpr Stops kWildInLine19 = {1, 3, 9, 1, 1}; // line 19 three, the wild of reel 3 in cell 9
+constexpr Stops kTwoScatters = {1, 3, 1, 1, 7};  // scatters in cells 7 and 15, no line win
+
+constexpr bool off = false;
+constexpr bool on = true;
+
+bool samePicture(const QPixmap& shown, const QPixmap& expected)
+{
+    return shown.toImage() == expected.toImage();
+}
+
+} // namespace
+
+class TestWinDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void noWinningLineStopsTheFlash();
+    void winningLinesTakeTurns_data();
+    void winningLinesTakeTurns();
+    void wildInTheFlashedLineStaysShown();
+    void fewerLinesLeaveNoSegmentOfTheOldLine();
+    void fewerLinesThanEveryWinEndTheFlash();
+
+    void scattersCycleThroughEightColourings();
+    void wildTurnsForwardsAndBack();
+    void wildAnimationBySpecialsAndSeries_data();
+    void wildAnimationBySpecialsAndSeries();
+
+    void multipliedWildWorkedExample();
+    void multipliedWildOnReel4_data();
+    void multipliedWildOnReel4();
+
+private:
+    Vexo& vexo() { return *m_rig->vexo; }
+    GameState& st() { return vexo().st(); }
+    VexoControls& ui() { return vexo().ui(); }
+    bool picturesBuiltIn();
+
+    void spin(const Stops& stops);
+    void tick(GameTimer* timer)
+    {
+        vexo().handle([timer] { timer->tickNow(); });
+    }
+    void flashTick() { tick(vexo().timers().tmrlineflash); }
+    void pressLines(int button);
+    // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
+    void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
+
+    std::unique_ptr<Rig> m_rig;
+};
+
+void TestWinDisplay::init()
+{
+    m_rig = std::make_unique<Rig>();
+    m_rig->storeRecord(QStringLiteral("bank"), QStringLiteral("10000"));
+    m_rig->start();
+    // Comparing pictures proves nothing when the lists are empty.
+    QVERIFY2(picturesBuiltIn(), "the animation pictures are not built in");
+}
+
+void TestWinDisplay::cleanup()
+{
+    m_rig.reset();
+}
+
+bool TestWinDisplay::picturesBuiltIn()
+{
+    return !vexo().ImageList1().picture(9).isNull() && !vexo().ImageList2().picture(34).isNull();
+}
+
+void TestWinDisplay::spin(const Stops& stops)
+{
+    m_rig->rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
+    vexo().handle([this] { vexo().spin().play_Click(1); });
+}
+
+void TestWinDisplay::pressLines(int button)
+{
+    vexo().handle([this, button] { vexo().linesAndBets().payline_MouseDown(button); });
+    vexo().handle([this, button] { vexo().linesAndBets().payline_MouseUp(button); });
+}
+
+void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
+{
+    const int n = static_cast<int>(line.segments.size());
+    for (int i = 1; i <= 6; ++i) {
+        const LineSegment& s = ui().Lineflash[i];
+        if (i > n) {
+            QVERIFY2(!s.visible,
+                     qPrintable(QStringLiteral("segment %1 is not part of line %2").arg(i).arg(line.line)));
+            continue;
+        }
+        const Ends& e = line.segments[i - 1];
+        QCOMPARE(s.visible, phase);
+        QCOMPARE(s.color, line.colour);
+        QCOMPARE((std::array{s.x1, s.y1, s.x2, s.y2}), (std::array{e.x1, e.y1, e.x2, e.y2}));
+    }
+    for (int k = 1; k <= 26; ++k) {
+        const bool blinking = k == line.line || (k == 26 && line.line == 1);
+        QCOMPARE(ui().lin[k]->isHidden(), blinking && phase);
+    }
+    for (int cell = 1; cell <= 15; ++cell) {
+        const bool winning = std::find(line.cells.begin(), line.cells.end(), cell) != line.cells.end();
+        const bool shown = cell == wildCell || (winning && phase);
+        QVERIFY2(ui().flasher[cell]->isHidden() != shown, qPrintable(QStringLiteral("box %1").arg(cell)));
+    }
+}
+
+void TestWinDisplay::noWinningLineStopsTheFlash()
+{
+    spin(kQuietStops);
+    QCOMPARE(st().thiswin, 0);
+    QVERIFY(vexo().timers().tmrlineflash->isOn());
+    const int pauses = m_rig->sleeper.calls;
+    const int yields = m_rig->yielder.count;
+
+    flashTick();
+
+    QVERIFY(!vexo().timers().tmrlineflash->isOn());
+    QCOMPARE(m_rig->sleeper.calls, pauses);
+    QCOMPARE(m_rig->yielder.count, yields);
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY(!ui().Lineflash[i].visible);
+    for (int k = 1; k <= 26; ++k)
+        QVERIFY(!ui().lin[k]->isHidden());
+    for (int cell = 1; cell <= 15; ++cell)
+        QVERIFY(ui().flasher[cell]->isHidden());
+}
+
+void TestWinDisplay::winningLinesTakeTurns_data()
+{
+    QTest::addColumn<Stops>("stops");
+    QTest::addColumn<Lines>("lines");
+    QTest::newRow("lines 4 and 19") << kLines4And19 << Lines{kLine4, kLine19};
+    QTest::newRow("line 1 and its second marker") << kLine1Alone << Lines{kLine1};
+}
+
+void TestWinDisplay::winningLinesTakeTurns()
+{
+    QFETCH(Stops, stops);
+    QFETCH(Lines, lines);
+    spin(stops);
+    for (int k = 1; k <= 25; ++k)
+        QCOMPARE(st().winningline[k] > 0,
+                 std::any_of(lines.begin(), lines.end(), [k](auto& l) { return l.line == k; }));
+    // The spin's marker loops leave the blink phase past 1, which makes the first turn start off.
+    QCOMPARE(vexo().mod().counter, qint16(26));
+
+    const std::array<bool, 5> firstTurn = {off, on, off, on, off};
+    const std::array<bool, 5> laterTurn = {on, off, on, off, off};
+    const int turns = 2 * static_cast<int>(lines.size()) + 1;
+    for (int turn = 0; turn < turns; ++turn) {
+        const Flashed& line = lines[turn % lines.size()];
+        for (int step = 0; step < 5; ++step) {
+            const int pauses = m_rig->sleeper.calls;
+            flashTick();
+            const bool phase = turn == 0 ? firstTurn[step] : laterTurn[step];
+            checkFlash(line, phase);
+            if (QTest::currentTestFailed()) {
+                qWarning("at turn %d (line %d), tick %d", turn + 1, line.line, step + 1);
+                return;
+            }
+            QCOMPARE(m_rig->sleeper.calls, pauses + 1);
+            QCOMPARE(m_rig->sleeper.pauses.back(), 150);
+        }
+    }
+    QVERIFY(vexo().timers().tmrlineflash->isOn());
+}
+
+void TestWinDisplay::wildInTheFlashedLineStaysShown()
+{
+    spin(kWildInLine19);
+    QCOMPARE(st().wildcell[3], qint16(9));
+    QCOMPARE(st().matchlength[19], qint16(3));
+    Flashed line = kLine19;
+    line.cells = {3, 6, 9};
+
+    // A lone wild is only painted by its own animation: the flash is what shows it.
+    tick(vexo().timers().Timer4);
+    QVERIFY(ui().flasher[9]->isHidden());
+
+    const std::array<bool, 10> phases = {off, on, off, on, off, on, off, on, off, off};
+    for (int t = 0; t < 10; ++t) {
+        flashTick();
+        tick(vexo().timers().Timer4);
+        checkFlash(line, phases[t], 9);
+        if (QTest::currentTestFailed()) {
+            qWarning("at tick %d", t + 1);
+            return;
+        }
+        // The box shows the turning wild, one frame further each tick.
+        QVERIFY(samePicture(ui().flasher[9]->picture(), vexo().ImageList2().picture(t + 2)));
+    }
+}
+
+void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
+{
+    spin(kLines4And19);
+    for (int t = 0; t < 6; ++t) // line 4's turn, then the first, lit tick of line 19
+        flashTick();
+    checkFlash(kLine19, on);
+
+    pressLines(2); // 5 lines: line 19 is no longer played, line 4 is
+    QCOMPARE(st().howmanylines, qint16(5));
+    QCOMPARE(vexo().mod().counter, qint16(16));
+
+    // The flash goes back to line 4 with a turn of the first kind; six-segment line 19 must be gone.
+    const std::array<bool, 6> phases = {off, on, off, on, off, on};
+    for (int t = 0; t < 6; ++t) {
+        flashTick();
+        for (int i = 3; i <= 6; ++i)
+            QVERIFY2(!ui().Lineflash[i].visible,
+                     qPrintable(QStringLiteral("tick %1, segment %2").arg(t + 1).arg(i)));
+        for (int i = 1; i <= 2; ++i)
+            QCOMPARE(ui().Lineflash[i].visible, phases[t]);
+        QCOMPARE(ui().Lineflash[1].color, kLine4.colour);
+        QCOMPARE(ui().lin[4]->isHidden(), phases[t]);
+        for (int cell : kLine4.cells)
+            QCOMPARE(ui().flasher[cell]->isHidden(), !phases[t]);
+    }
+}
+
+void TestWinDisplay::fewerLinesThanEveryWinEndTheFlash()
+{
+    spin(kLines4And19);
+    for (int t = 0; t < 2; ++t) // line 4 lit
+        flashTick();
+    pressLines(1);
+    const int pauses = m_rig->sleeper.calls;
+
+    flashTick();
+
+    QVERIFY(!vexo().timers().tmrlineflash->isOn());
+    QCOMPARE(m_rig->sleeper.calls, pauses);
+    // The display stays as the last tick left it; the line button itself hid the boxes.
+    QVERIFY(ui().Lineflash[1].visible && ui().Lineflash[2].visible);
+    QVERIFY(ui().lin[4]->isHidden());
+}
+
+void TestWinDisplay::scattersCycleThroughEightColourings()
+{
+    spin(kTwoScatters);
+    QCOMPARE(st().scattercell[3], qint16(7));
+    QCOMPARE(st().scattercell[5], qint16(15));
+    GameTimer* timer = vexo().timers().Timerscatters;
+    QVERIFY(timer->isOn());
+    const QPixmap ninth = vexo().ImageList1().picture(9);
+
+    for (int t = 1; t <= 20; ++t) {
+        if (t == 12) {
+            // A line button hides every box; the animation shows its own again at its next tick.
+            pressLines(3);
+            QVERIFY(ui().flasher[7]->isHidden() && ui().flasher[15]->isHidden());
+        }
+        tick(timer);
+        const QPixmap expected = vexo().ImageList1().picture((t - 1) % 8 + 1);
+        for (int cell : {7, 15}) {
+            QVERIFY(!ui().flasher[cell]->isHidden());
+            QVERIFY2(samePicture(ui().flasher[cell]->picture(), expected),
+                     qPrintable(QStringLiteral("tick %1").arg(t)));
+            QVERIFY(!samePicture(ui().flasher[cell]->picture(), ninth));
+        }
+        for (int cell = 1; cell <= 15; ++cell)
+            if (cell != 7 && cell != 15)
+                QVERIFY(ui().flasher[cell]->isHidden());
+    }
+}
+
+void TestWinDisplay::wildTurnsForwardsAndBack()
+{
+    spin(kQuietStops);
+    st().specialcount = 2; // the wild of reel 3 beside a scatter: the animation shows its box itself
+    st().wildcell[3] = 8;
+    st().scattercell[1] = 2;
+
+    // 1..18, 17..1, then every 35 ticks 2..18, 18, 17..1.
+    std::vector<int> frames;
+    for (int f = 1; f <= 18; ++f)
+        frames.push_back(f);
+    for (int f = 17; f >= 1; --f)
+        frames.push_back(f);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int f = 2; f <= 18; ++f)
+            frames.push_back(f);
+        frames.push_back(18);
+        for (int f = 17; f >= 1; --f)
+            frames.push_back(f);
+    }
+    for (size_t t = 0; t < frames.size(); ++t) {
+        tick(vexo().timers().Timer4);
+        QVERIFY(!ui().flasher[8]->isHidden());
+        QVERIFY2(samePicture(ui().flasher[8]->picture(), vexo().ImageList2().picture(frames[t])),
+                 qPrintable(QStringLiteral("tick %1 should show frame %2").arg(t + 1).arg(frames[t])));
+    }
+}
+
+void TestWinDisplay::wildAnimationBySpecialsAndSeries_data()
+{
+    QTest::addColumn<int>("specials");
+    QTest::addColumn<int>("played");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("painted");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("stepped");
+    QTest::newRow("normal game, a lone wild") << 1 << 0 << 0 << true << false << true;
+    QTest::newRow("normal game, wild and scatter") << 2 << 0 << 0 << true << true << true;
+    QTest::newRow("the awarding spin") << 3 << 1 << 11 << true << true << true;
+    QTest::newRow("free spin, a lone wild") << 1 << 2 << 11 << false << false << true;
+    QTest::newRow("free spin, wild and scatters") << 3 << 2 << 11 << false << false << false;
+}
+
+void TestWinDisplay::wildAnimationBySpecialsAndSeries()
+{
+    QFETCH(int, specials);
+    QFETCH(int, played);
+    QFETCH(int, total);
+    QFETCH(bool, painted);
+    QFETCH(bool, shown);
+    QFETCH(bool, stepped);
+    spin(kQuietStops);
+    st().specialcount = static_cast<qint16>(specials);
+    st().wildcell[2] = 5;
+    st().freespinsplayed = static_cast<qint16>(played);
+    st().freespinstotal = static_cast<qint16>(total);
+    const QPixmap tile = vexo().ImageList1().picture(10);
+    QVERIFY(samePicture(ui().flasher[5]->picture(), tile));
+
+    tick(vexo().timers().Timer4);
+
+    QCOMPARE(samePicture(ui().flasher[5]->picture(), vexo().ImageList2().picture(1)), painted);
+    QCOMPARE(samePicture(ui().flasher[5]->picture(), tile), !painted);
+    QCOMPARE(!ui().flasher[5]->isHidden(), shown);
+    // A tick that steps without painting moves the turn on all the same.
+    QCOMPARE(st().wildframe, qint16(stepped ? 1 : 0));
+}
+
+void TestWinDisplay::multipliedWildWorkedExample()
+{
+    spin(kQuietStops);
+    // A free spin that drew a multiplier of 3 and won, with the wild in cell 8.
+    st().freespinmode = true;
+    st().freespinstotal = 11;
+    st().freespinsplayed = 2;
+    st().thiswin = 30;
+    st().wildmultiplier = 3;
+    st().wildpicture = 26;
+    st().wildstep = 0;
+    st().specialcount = 1;
+    st().wildcell[3] = 8;
+    GameTimer* timer = vexo().timers().timerwild;
+    timer->on();
+
+    struct Shown {
+        int tick, frame, sign;
+    };
+    const Shown example[] = {{1, 1, 23}, {2, 2, 24}, {4, 4, 26}, {5, 5, 23}, {17, 17, 23}, {18, 1, 24}};
+    int next = 0;
+    for (int t = 1; t <= 40; ++t) {
+        tick(timer);
+        QVERIFY(!ui().flasher[8]->isHidden());
+        // One turn every 17 ticks (frame 18 never shown), the four signs of X3 every 4.
+        const int frame = (t - 1) % 17 + 1;
+        const int sign = 23 + (t - 1) % 4;
+        if (next < 6 && example[next].tick == t) {
+            QCOMPARE(frame, example[next].frame);
+            QCOMPARE(sign, example[next].sign);
+            ++next;
+        }
+        QVERIFY2(
+            samePicture(ui().flasher[8]->picture(), vexo().ImageList2().overlay(frame, sign)),
+            qPrintable(QStringLiteral("tick %1 should show frame %2 under %3").arg(t).arg(frame).arg(sign)));
+    }
+    QCOMPARE(next, 6);
+}
+
+void TestWinDisplay::multipliedWildOnReel4_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("specials");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("wonLine");
+    QTest::addColumn<int>("run");
+    QTest::addColumn<int>("win");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("reel 4 alone, 25 lines, only line 7 won with four")
+        << 10 << 1 << 25 << 7 << 4 << 40 << 3 << false;
+    QTest::newRow("reel 4 alone, 1 line, line 1 won with three") << 11 << 1 << 1 << 1 << 3 << 15 << 3 << true;
+    QTest::newRow("reel 4 alone, 1 line, line 1 won with two") << 11 << 1 << 1 << 1 << 2 << 6 << 3 << false;
+    QTest::newRow("reel 4 beside a scatter, no line won") << 12 << 2 << 25 << 0 << 0 << 25 << 5 << true;
+    QTest::newRow("reel 2 alone, 25 lines, only line 7 won") << 4 << 1 << 25 << 7 << 4 << 40 << 2 << true;
+    QTest::newRow("no win") << 5 << 2 << 25 << 0 << 0 << 0 << 3 << false;
+    QTest::newRow("no multiplier drawn yet") << 5 << 2 << 25 << 0 << 0 << 25 << 1 << false;
+}
+
+void TestWinDisplay::multipliedWildOnReel4()
+{
+    QFETCH(int, cell);
+    QFETCH(int, specials);
+    QFETCH(int, lines);
+    QFETCH(int, wonLine);
+    QFETCH(int, run);
+    QFETCH(int, win);
+    QFETCH(int, multiplier);
+    QFETCH(bool, drawn);
+    spin(kQuietStops);
+    st().freespinmode = true;
+    st().freespinstotal = 11;
+    st().freespinsplayed = 2;
+    st().howmanylines = static_cast<qint16>(lines);
+    st().thiswin = win;
+    st().wildmultiplier = static_cast<qint16>(multiplier);
+    st().wildpicture = 0;
+    st().specialcount = static_cast<qint16>(specials);
+    st().wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);
+    if (wonLine > 0) {
+        st().winningline[wonLine] = static_cast<qint16>(wonLine);
+        st().matchlength[wonLine] = static_cast<qint16>(run);
+    }
+    st().currentline = 3;
+    st().flashstep = 2;
+    vexo().timers().timerwild->on();
+
+    tick(vexo().timers().timerwild);
+
+    QCOMPARE(!ui().flasher[cell]->isHidden(), drawn);
+    QCOMPARE(!samePicture(ui().flasher[cell]->picture(), vexo().ImageList1().picture(10)), drawn);
+    // The gate looks at the lines without moving the line flash on.
+    QCOMPARE(st().currentline, qint16(3));
+    QCOMPARE(st().flashstep, qint16(2));
+}
+
+QTEST_MAIN(TestWinDisplay)
+#include "tst_windisplay.moc"
