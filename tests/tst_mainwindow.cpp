@@ -1,0 +1,611 @@
+#include "fakes.h"
+
+#include "game/linesandbets.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace vexo;
+using namespace vexo::test;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void stateAtLoad();
+    void stateAtTheFirstIdleMoment();
+    void startUpReadsSlotOne_data();
+    void startUpReadsSlotOne();
+    void startUpAsksFor800x600_data();
+    void startUpAsksFor800x600();
+    void lineButtonsLightTheirMarkers_data();
+    void lineButtonsLightTheirMarkers();
+    void betFacePressesItsHiddenButton_data();
+    void betFacePressesItsHiddenButton();
+    void coinsInsert350InFourteenSteps_data();
+    void coinsInsert350InFourteenSteps();
+    void notes_data();
+    void notes();
+    void insertionThatWouldOverflowIsRefused_data();
+    void insertionThatWouldOverflowIsRefused();
+    void exitFromEachEntry_data();
+    void exitFromEachEntry();
+    void exitCreditsCoinsNotYetInTheCredit_data();
+    void exitCreditsCoinsNotYetInTheCredit();
+    void exitInsideASpinWaitsForItsEnd_data();
+    void exitInsideASpinWaitsForItsEnd();
+};
+
+static constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+// Stops that win 6 coins on 25 lines at a bet of 1, with no special in view.
+static constexpr std::array<int, 5> kSmallWinStops = {3, 4, 4, 1, 1};
+
+static QStringList runningTimers(const Vexo& v)
+{
+    const VexoTimers& t = v.timers();
+    const std::pair<const char*, GameTimer*> all[] = {{"tmrshowbuttons", t.tmrshowbuttons},
+                                                      {"tmrtick", t.tmrtick},
+                                                      {"tmrautospin", t.tmrautospin},
+                                                      {"Timerrespin", t.Timerrespin},
+                                                      {"Timerwincounter", t.Timerwincounter},
+                                                      {"tmrlineflash", t.tmrlineflash},
+                                                      {"Timerscatters", t.Timerscatters},
+                                                      {"Timer4", t.Timer4},
+                                                      {"timerwild", t.timerwild},
+                                                      {"tmrfrees", t.tmrfrees},
+                                                      {"tmrcoins", t.tmrcoins}};
+    QStringList on;
+    for (const auto& [name, timer] : all)
+        if (timer->isOn())
+            on << QLatin1String(name);
+    return on;
+}
+
+static bool shows(const PictureBox* box, const QPixmap& picture)
+{
+    return box->picture().cacheKey() == picture.cacheKey();
+}
+
+static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(w, button);
+    QTest::mouseRelease(w, button);
+}
+
+static void tick(Vexo& v, GameTimer* timer, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        v.handle([timer] { timer->tickNow(); });
+}
+
+static void pushSpin(Rig& rig, const std::array<int, 5>& stops)
+{
+    rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
+}
+
+void TestMainWindow::stateAtLoad()
+{
+    Rig rig;
+    Vexo vexo(rig.ports);
+    VexoControls& ui = vexo.ui();
+
+    QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
+    QVERIFY(!ui.doublebutton->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.menupic, ui.takewin, ui.pannomoney, ui.Btnreturn2game, ui.pandouble, ui.LABTHISWIN,
+             ui.ctlfrees1, ui.ctrlfreesleft1, ui.freespinscompleted1, ui.spinsleft, ui.halfcoin1, ui.dollar1})
+        QVERIFY(w->isHidden());
+    for (int k = 1; k <= 15; ++k)
+        QVERIFY(ui.flasher[k]->isHidden());
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY(!ui.Lineflash[k].visible);
+    QCOMPARE(vexo.st().howmanylines, qint16(0));
+    QCOMPARE(vexo.st().betperline, qint16(0));
+    QVERIFY(!vexo.isVisible());
+    QVERIFY(rig.sound.loaded.empty());
+}
+
+void TestMainWindow::stateAtTheFirstIdleMoment()
+{
+    Rig rig;
+    Vexo& vexo = rig.start();
+    QCoreApplication::processEvents();
+    VexoControls& ui = vexo.ui();
+
+    QVERIFY(vexo.isVisible());
+    QVERIFY(vexo.isEnabled());
+    QCOMPARE(vexo.pos(), QPoint(0, 0));
+    QVERIFY(vexo.keyPreview());
+    QCOMPARE(rig.sound.loaded.size(), size_t(28));
+
+    QCOMPARE(ui.LABWIN->text(), QStringLiteral(" "));
+    QCOMPARE(ui.lblwin->text(), QString());
+    QCOMPARE(ui.lbllast->text(), QString());
+    QVERIFY(!ui.LABLASTBET->isHidden());
+
+    for (int k = 1; k <= 15; ++k)
+        QVERIFY(ui.flasher[k]->isHidden());
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY(!ui.Lineflash[k].visible);
+    for (int k = 1; k <= 26; ++k) {
+        QVERIFY2(!ui.lin[k]->isEnabled(), qPrintable(QStringLiteral("lin(%1)").arg(k)));
+        QVERIFY(shows(ui.lin[k], vexo.linepics().picture(k == 26 ? 1 : k)));
+    }
+
+    const QList<PictureButton*> faces = {ui.pplay[1],    ui.pplay[2],   ui.pplay[3],   ui.pplay[4],
+                                         ui.pplay[5],    ui.pplay[6],   ui.payline[1], ui.payline[2],
+                                         ui.payline[3],  ui.payline[4], ui.payline[5], ui.autoplayon,
+                                         ui.autoplayoff, ui.btnoptions, ui.coinsin,    ui.notes};
+    for (PictureButton* face : faces) {
+        QVERIFY(face->isShown());
+        QVERIFY(face->isEnabled());
+    }
+    QVERIFY(ui.doublebutton->isShown());
+    QVERIFY(!ui.doublebutton->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.takewin, ui.menupic, ui.pannomoney, ui.pandouble,
+                                                      ui.Btnreturn2game, ui.ctlfrees1, ui.ctrlfreesleft1,
+                                                      ui.freespinscompleted1, ui.spinsleft})
+        QVERIFY(w->isHidden());
+
+    QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
+    QCOMPARE(vexo.st().howmanylines, qint16(25));
+    QCOMPARE(vexo.st().betperline, qint16(1));
+    QCOMPARE(vexo.mod().currentslot, QStringLiteral("1"));
+}
+
+void TestMainWindow::startUpReadsSlotOne_data()
+{
+    QTest::addColumn<QStringList>("stored"); // key=value pairs of section player1
+    QTest::addColumn<QString>("coins");
+    QTest::addColumn<QString>("dollars");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("greetings"); // plays of sound 116
+    QTest::addColumn<int>("machinepay");
+    QTest::addColumn<int>("reelspeed");
+
+    QTest::newRow("empty store") << QStringList{} << "0"
+                                 << "$ 0" << QString() << 0 << 4 << 1;
+    QTest::newRow("stored record") << QStringList{"bank=350", "currentplayer=Ann", "soundonoff=-1",
+                                                  "machinepay=0", "reelspeed=0"}
+                                   << "350"
+                                   << "$ 3.5"
+                                   << "Ann" << 1 << 4 << 1;
+    QTest::newRow("options kept, sound off")
+        << QStringList{"bank=5", "currentplayer=mIxEd cAse", "soundonoff=0", "machinepay=3", "reelspeed=8"}
+        << "5"
+        << "$ 0.05"
+        << "mIxEd cAse" << 0 << 3 << 8;
+    QTest::newRow("negative speed") << QStringList{"reelspeed=-2", "soundonoff=-1"} << "0"
+                                    << "$ 0" << QString() << 1 << 4 << 1;
+}
+
+void TestMainWindow::startUpReadsSlotOne()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, coins);
+    QFETCH(QString, dollars);
+    QFETCH(QString, name);
+    QFETCH(int, greetings);
+    QFETCH(int, machinepay);
+    QFETCH(int, reelspeed);
+    Rig rig;
+    for (const QString& pair : stored)
+        rig.storeRecord(pair.section('=', 0, 0), pair.section('=', 1));
+    // Another slot's record is never what start-up reads.
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("999"), QStringLiteral("2"));
+    Vexo& vexo = rig.start();
+
+    QCOMPARE(vexo.ui().PANELBANK->text(), coins);
+    QCOMPARE(vexo.ui().Lblcredit->text(), dollars);
+    QCOMPARE(vexo.windowTitle(), QStringLiteral("Current Player       ") + name);
+    QCOMPARE(rig.sound.count(116), greetings);
+    QCOMPARE(int(rig.sound.played.size()), greetings);
+    QCOMPARE(int(vexo.record().machinepay), machinepay);
+    QCOMPARE(int(vexo.record().reelspeed), reelspeed);
+    QVERIFY(rig.store.writes.empty());
+}
+
+void TestMainWindow::startUpAsksFor800x600_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("800 x 600") << QSize(800, 600) << false;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << true;
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << true;
+    QTest::newRow("800 x 480") << QSize(800, 480) << true;
+}
+
+void TestMainWindow::startUpAsksFor800x600()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, changed);
+    Rig rig;
+    rig.display.size = screen;
+    Vexo& vexo = rig.start();
+    QCOMPARE(rig.display.changes, changed ? std::vector<QSize>{QSize(800, 600)} : std::vector<QSize>{});
+    QCOMPARE(rig.display.restores, 0);
+    QCOMPARE(vexo.pos(), QPoint(0, 0));
+    QVERIFY(vexo.isVisible());
+}
+
+void TestMainWindow::lineButtonsLightTheirMarkers_data()
+{
+    QTest::addColumn<int>("from"); // line button pressed before
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("25 to 1") << 5 << 1 << 1;
+    QTest::newRow("1 to 5") << 1 << 2 << 5;
+    QTest::newRow("1 to 10") << 1 << 3 << 10;
+    QTest::newRow("25 to 15") << 5 << 4 << 15;
+    QTest::newRow("1 to 25") << 1 << 5 << 25;
+    QTest::newRow("1 again") << 1 << 1 << 1;
+}
+
+void TestMainWindow::lineButtonsLightTheirMarkers()
+{
+    QFETCH(int, from);
+    QFETCH(int, button);
+    QFETCH(int, lines);
+    Rig rig;
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+    click(ui.payline[from]);
+    for (int k = 1; k <= 15; ++k)
+        ui.flasher[k]->show();
+    vexo.timers().tmrlineflash->on();
+
+    QTest::mousePress(ui.payline[button], Qt::LeftButton);
+    QVERIFY(!ui.payline[button]->isShown());
+    QTest::mouseRelease(ui.payline[button], Qt::LeftButton);
+    QVERIFY(ui.payline[button]->isShown());
+
+    QCOMPARE(int(vexo.st().howmanylines), lines);
+    for (int k = 1; k <= 15; ++k)
+        QVERIFY(ui.flasher[k]->isHidden());
+    QVERIFY(vexo.timers().tmrlineflash->isOn());
+    for (int k = 1; k <= 26; ++k)
+        QVERIFY(!ui.lin[k]->isEnabled());
+
+    const ImageList& pics = vexo.linepics();
+    if (pics.picture(1).isNull())
+        QSKIP("the line-number pictures are not built in");
+    QVERIFY(shows(ui.lin[26], pics.picture(1)));
+    for (int k = 1; k <= 25; ++k)
+        QVERIFY2(shows(ui.lin[k], pics.picture(k <= lines ? k : k + 25)),
+                 qPrintable(QStringLiteral("lin(%1)").arg(k)));
+}
+
+void TestMainWindow::betFacePressesItsHiddenButton_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("1 coin, left button") << 1 << 1 << Qt::LeftButton;
+    QTest::newRow("2 coins, right button") << 2 << 2 << Qt::RightButton;
+    QTest::newRow("3 coins, middle button") << 3 << 3 << Qt::MiddleButton;
+    QTest::newRow("5 coins") << 4 << 5 << Qt::LeftButton;
+    QTest::newRow("10 coins") << 5 << 10 << Qt::RightButton;
+    QTest::newRow("20 coins") << 6 << 20 << Qt::MiddleButton;
+}
+
+void TestMainWindow::betFacePressesItsHiddenButton()
+{
+    QFETCH(int, face);
+    QFETCH(int, bet);
+    QFETCH(Qt::MouseButton, button);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("500"));
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    Vexo& vexo = rig.start();
+    pushSpin(rig, kQuietStops);
+
+    QTest::mousePress(vexo.ui().pplay[face], button);
+    QCOMPARE(rig.sound.count(101), 1);
+    QCOMPARE(int(vexo.st().betperline), bet);
+    QCOMPARE(vexo.record().games, 1);
+    QCOMPARE(vexo.record().bank, 500 - 25 * bet);
+    QVERIFY(!vexo.ui().pplay[face]->isShown());
+    QTest::mouseRelease(vexo.ui().pplay[face], button);
+}
+
+void TestMainWindow::coinsInsert350InFourteenSteps_data()
+{
+    QTest::addColumn<QString>("soundonoff");
+    QTest::addColumn<int>("clinks");
+    QTest::newRow("sound on") << "-1" << 14;
+    QTest::newRow("sound off") << "0" << 0;
+}
+
+void TestMainWindow::coinsInsert350InFourteenSteps()
+{
+    QFETCH(QString, soundonoff);
+    QFETCH(int, clinks);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("soundonoff"), soundonoff);
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+    GameTimer* tmrcoins = vexo.timers().tmrcoins;
+    rig.sound.played.clear();
+    ui.pannomoney->show();
+    vexo.timers().tmrlineflash->on();
+
+    QTest::mousePress(ui.coinsin, Qt::LeftButton);
+    QVERIFY(!ui.coinsin->isShown());
+    QVERIFY(tmrcoins->isOn());
+    QTest::mouseRelease(ui.coinsin, Qt::LeftButton);
+    QVERIFY(ui.coinsin->isShown());
+
+    for (int t = 1; t <= 30; ++t) {
+        if (t == 11)
+            click(ui.coinsin); // one second in: the running insertion goes on alone
+        tick(vexo, tmrcoins);
+        QCOMPARE(vexo.record().bank, 25 * qMin(t / 2, 14));
+        QCOMPARE(tmrcoins->isOn(), t < 30);
+        if (t == 1)
+            QVERIFY(!vexo.timers().tmrlineflash->isOn());
+        if (t == 2)
+            QVERIFY(ui.pannomoney->isHidden());
+    }
+    QCOMPARE(vexo.record().amountinvested, 350);
+    QCOMPARE(rig.sound.count(102), clinks);
+    QCOMPARE(int(rig.sound.played.size()), clinks);
+    QCOMPARE(ui.PANELBANK->text(), QStringLiteral("350"));
+    QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 3.5"));
+    QVERIFY(ui.dollar1->isHidden());
+    QVERIFY(ui.halfcoin1->isHidden());
+
+    click(ui.coinsin);
+    tick(vexo, tmrcoins, 40);
+    QCOMPARE(vexo.record().bank, 700);
+    QCOMPARE(vexo.record().amountinvested, 700);
+}
+
+void TestMainWindow::notes_data()
+{
+    QTest::addColumn<bool>("freespinmode");
+    QTest::addColumn<int>("freespinstotal");
+    QTest::addColumn<int>("freespinsplayed");
+    QTest::addColumn<int>("credited");
+    QTest::addColumn<std::vector<int>>("sounds"); // 0 is a stop
+    QTest::newRow("at rest") << false << 0 << 0 << 5000 << std::vector<int>{130, 0};
+    QTest::newRow("in a free-spin series") << true << 10 << 3 << 0 << std::vector<int>{};
+    QTest::newRow("series awaiting its collect") << false << 10 << 10 << 0 << std::vector<int>{130};
+}
+
+void TestMainWindow::notes()
+{
+    QFETCH(bool, freespinmode);
+    QFETCH(int, freespinstotal);
+    QFETCH(int, freespinsplayed);
+    QFETCH(int, credited);
+    QFETCH(std::vector<int>, sounds);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+    vexo.st().freespinmode = freespinmode;
+    vexo.st().freespinstotal = qint16(freespinstotal);
+    vexo.st().freespinsplayed = qint16(freespinsplayed);
+    vexo.setKeyPreview(false);
+    ui.pannomoney->show();
+    rig.sound.played.clear();
+
+    QTest::mousePress(ui.notes, Qt::LeftButton);
+    QVERIFY(!ui.notes->isShown());
+    QTest::mouseRelease(ui.notes, Qt::LeftButton);
+    QVERIFY(ui.notes->isShown());
+
+    QCOMPARE(vexo.record().bank, credited);
+    QCOMPARE(vexo.record().amountinvested, credited);
+    QCOMPARE(rig.sound.played, sounds);
+    QCOMPARE(vexo.keyPreview(), credited > 0);
+    QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
+    QCOMPARE(ui.PANELBANK->text(), QString::number(credited));
+    QCOMPARE(ui.Lblcredit->text(), credited ? QStringLiteral("$ 50") : QStringLiteral("$ 0"));
+}
+
+void TestMainWindow::insertionThatWouldOverflowIsRefused_data()
+{
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<qint32>("invested");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("coins up to the top") << false << kMax - 25 << 0 << true;
+    QTest::newRow("coins past the top") << false << kMax - 24 << 0 << false;
+    QTest::newRow("coins, inserted total past the top") << false << 0 << kMax - 24 << false;
+    QTest::newRow("note up to the top") << true << kMax - 5000 << 0 << true;
+    QTest::newRow("note past the top") << true << kMax - 4999 << 0 << false;
+    QTest::newRow("note, inserted total past the top") << true << 100 << kMax - 4999 << false;
+}
+
+void TestMainWindow::insertionThatWouldOverflowIsRefused()
+{
+    QFETCH(bool, note);
+    QFETCH(qint32, bank);
+    QFETCH(qint32, invested);
+    QFETCH(bool, accepted);
+    Rig rig;
+    Vexo& vexo = rig.start();
+    vexo.record().bank = bank;
+    vexo.record().amountinvested = invested;
+    vexo.showCredit();
+
+    const int amount = note ? 5000 : 25;
+    if (note) {
+        click(vexo.ui().notes);
+    } else {
+        click(vexo.ui().coinsin);
+        tick(vexo, vexo.timers().tmrcoins, 2); // the first credit tick
+    }
+    const qint32 added = accepted ? amount : 0;
+    QCOMPARE(vexo.record().bank, bank + added);
+    QCOMPARE(vexo.record().amountinvested, invested + added);
+    QCOMPARE(vexo.ui().PANELBANK->text(), QString::number(vexo.record().bank));
+}
+
+enum class ExitEntry { closeBox, badge, menu };
+Q_DECLARE_METATYPE(ExitEntry)
+
+static void askForExit(Vexo& vexo, ExitEntry entry)
+{
+    switch (entry) {
+    case ExitEntry::closeBox: vexo.close(); break;
+    case ExitEntry::badge: click(vexo.ui().Image2); break;
+    case ExitEntry::menu:
+        vexo.ui().menupic->show();
+        click(vexo.ui().xit);
+        break;
+    }
+}
+
+void TestMainWindow::exitFromEachEntry_data()
+{
+    QTest::addColumn<ExitEntry>("entry");
+    QTest::newRow("close box") << ExitEntry::closeBox;
+    QTest::newRow("EXIT badge") << ExitEntry::badge;
+    QTest::newRow("menu exit") << ExitEntry::menu;
+}
+
+void TestMainWindow::exitFromEachEntry()
+{
+    QFETCH(ExitEntry, entry);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("77"));
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("0"));
+    Vexo& vexo = rig.start();
+    // The options window made slot 4 current.
+    vexo.mod().currentslot = QStringLiteral("4");
+    vexo.record().bank = 1234;
+    vexo.record().currentplayer = QStringLiteral("Bo");
+    vexo.timers().forEach([](GameTimer* t) { t->on(); });
+
+    askForExit(vexo, entry);
+
+    QVERIFY(vexo.exitDone());
+    QVERIFY(!vexo.isVisible());
+    QCOMPARE(runningTimers(vexo), QStringList{});
+    QCOMPARE(rig.sound.played, std::vector<int>{130});
+    QCOMPARE(rig.display.restores, 1);
+    QCOMPARE(rig.store.syncs, 1);
+    QCOMPARE(rig.store.writes.size(), size_t(11));
+    for (const QString& key : rig.store.writes)
+        QVERIFY2(key.startsWith(QStringLiteral("player4/")), qPrintable(key));
+    QCOMPARE(rig.store.values.value(QStringLiteral("player4/bank")), QStringLiteral("1234"));
+    QCOMPARE(rig.store.values.value(QStringLiteral("player4/currentplayer")), QStringLiteral("Bo"));
+    QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("77"));
+
+    // Whatever asks again, the exit has run.
+    vexo.close();
+    vexo.handle([&] { vexo.requestExit(); });
+    vexo.Image2_Click();
+    QCOMPARE(rig.store.syncs, 1);
+    QCOMPARE(rig.sound.count(130), 1);
+    QCOMPARE(rig.display.restores, 1);
+}
+
+void TestMainWindow::exitCreditsCoinsNotYetInTheCredit_data()
+{
+    QTest::addColumn<bool>("freespinmode");
+    QTest::addColumn<int>("freespinstotal");
+    QTest::addColumn<int>("freespinsplayed");
+    QTest::addColumn<qint32>("freespinwin");
+    QTest::addColumn<bool>("gambleOpen");
+    QTest::addColumn<qint32>("riskamount");
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<qint32>("total");
+    // Each case starts from a credit of 1000 and 300 coins won, with a last win of 200.
+    QTest::newRow("nothing outstanding") << false << 0 << 0 << 0 << false << 0 << 1000 << 300;
+    QTest::newRow("series running") << true << 15 << 4 << 120 << false << 0 << 1120 << 300;
+    QTest::newRow("series awaiting its collect") << false << 10 << 10 << 500 << false << 0 << 1500 << 300;
+    QTest::newRow("gamble open") << false << 0 << 0 << 0 << true << 200 << 1200 << 300;
+    QTest::newRow("gamble doubled") << false << 0 << 0 << 0 << true << 400 << 1400 << 500;
+}
+
+void TestMainWindow::exitCreditsCoinsNotYetInTheCredit()
+{
+    QFETCH(bool, freespinmode);
+    QFETCH(int, freespinstotal);
+    QFETCH(int, freespinsplayed);
+    QFETCH(qint32, freespinwin);
+    QFETCH(bool, gambleOpen);
+    QFETCH(qint32, riskamount);
+    QFETCH(qint32, bank);
+    QFETCH(qint32, total);
+    Rig rig;
+    Vexo& vexo = rig.start();
+    GameState& st = vexo.st();
+    vexo.record().bank = 1000;
+    vexo.record().total = 300;
+    st.thiswin = 200;
+    st.freespinmode = freespinmode;
+    st.freespinstotal = qint16(freespinstotal);
+    st.freespinsplayed = qint16(freespinsplayed);
+    st.freespinwin = freespinwin;
+    st.riskamount = riskamount;
+    vexo.ui().pandouble->setVisible(gambleOpen);
+
+    vexo.close();
+
+    QCOMPARE(rig.store.syncs, 1);
+    QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
+    QCOMPARE(rig.store.values.value(QStringLiteral("player1/total")), QString::number(total));
+}
+
+void TestMainWindow::exitInsideASpinWaitsForItsEnd_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("exit asked for") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestMainWindow::exitInsideASpinWaitsForItsEnd()
+{
+    QFETCH(bool, closeBox);
+    const auto prepared = [](Rig& rig) -> Vexo& {
+        rig.storeRecord(QStringLiteral("bank"), QStringLiteral("25"));
+        Vexo& vexo = rig.start();
+        pushSpin(rig, kSmallWinStops);
+        return vexo;
+    };
+    const auto spin = [](Vexo& vexo) { vexo.handle([&] { vexo.linesAndBets().pplay_MouseDown(1); }); };
+
+    int yields = 0;
+    {
+        Rig rig;
+        Vexo& vexo = prepared(rig);
+        spin(vexo);
+        yields = rig.yielder.count;
+        QCOMPARE(vexo.record().bank, 6);
+    }
+    QVERIFY(yields > 0);
+
+    // The request arrives in each yield of the spin in turn.
+    for (int n = 1; n <= yields; ++n) {
+        Rig rig;
+        Vexo& vexo = prepared(rig);
+        bool exitUnderTheSpin = false;
+        rig.yielder.at(n, [&] {
+            if (closeBox)
+                vexo.close();
+            else
+                vexo.handle([&] { vexo.requestExit(); });
+        });
+        rig.yielder.everyYield = [&] { exitUnderTheSpin |= vexo.exitDone(); };
+
+        spin(vexo);
+
+        QVERIFY2(!exitUnderTheSpin, qPrintable(QStringLiteral("yield %1").arg(n)));
+        QVERIFY(vexo.exitDone());
+        QVERIFY(!vexo.spinRunning());
+        QVERIFY(!vexo.isVisible());
+        QCOMPARE(rig.store.syncs, 1);
+        QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("6"));
+        QCOMPARE(rig.store.values.value(QStringLiteral("player1/games")), QStringLiteral("1"));
+        QCOMPARE(rig.store.values.value(QStringLiteral("player1/total")), QStringLiteral("6"));
+        QCOMPARE(runningTimers(vexo), QStringList{});
+        QCOMPARE(rig.display.restores, 1);
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
