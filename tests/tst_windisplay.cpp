@@ -266,6 +266,7 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
             QCOMPARE(ui().Lineflash[i].visible, phases[t]);
         QCOMPARE(ui().Lineflash[1].color, kLine4.colour);
         QCOMPARE(ui().lin[4]->isHidden(), phases[t]);
+        QVERIFY2(!ui().lin[19]->isHidden(), "the cut-short line's marker is shown again");
         for (int cell : kLine4.cells)
             QCOMPARE(ui().flasher[cell]->isHidden(), !phases[t]);
     }

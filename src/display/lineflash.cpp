@@ -11,6 +11,14 @@ constexpr int kTickPauseMs = 150;
 
 LineFlash::LineFlash(Vexo& vexo) : m_v(vexo) {}
 
+void LineFlash::showMarker(int line, bool shown)
+{
+    VexoControls& ui = m_v.ui();
+    ui.lin[line]->setVisible(shown);
+    if (line == 1)
+        ui.lin[26]->setVisible(shown);
+}
+
 void LineFlash::tmrlineflash_Timer()
 {
     GameState& st = m_v.st();
@@ -59,9 +67,11 @@ void LineFlash::tmrlineflash_Timer()
             // whose last tick was left standing.
             m_v.setSegment(i, segment);
         }
-        ui.lin[line]->setVisible(!on);
-        if (line == 1)
-            ui.lin[26]->setVisible(!on);
+        // A turn cut short (fewer lines played) must not leave its marker hidden.
+        if (m_markedLine != 0 && m_markedLine != line)
+            showMarker(m_markedLine, true);
+        showMarker(line, !on);
+        m_markedLine = line;
 
         const auto cells = paylineCells(st.currentline);
         const int reels = st.matchlength[st.currentline];

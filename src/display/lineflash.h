@@ -13,7 +13,10 @@ public:
     void tmrlineflash_Timer();
 
 private:
+    void showMarker(int line, bool shown);
+
     Vexo& m_v;
+    int m_markedLine = 0; // the line whose marker the last tick set
 };
 
 } // namespace vexo
