@@ -12,6 +12,9 @@ Keyboard::Keyboard(Vexo& vexo) : m_v(vexo) {}
 
 void Keyboard::Form_KeyPress(int& KeyAscii)
 {
+    // A Space that may not spin now presses nothing and leaves every input as it was.
+    if (KeyAscii == kSpace && !m_v.maySpin())
+        return;
     GameState& st = m_v.st();
     VexoControls& ui = m_v.ui();
     if (st.freespinmode)

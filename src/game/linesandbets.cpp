@@ -31,6 +31,9 @@ void LinesAndBets::payline_MouseUp(int Index) { m_v.ui().payline[Index]->setShow
 
 void LinesAndBets::pplay_MouseDown(int Index)
 {
+    // A face stays pressable over the open gamble and before a spin's lock: such a press is no press.
+    if (!m_v.maySpin())
+        return;
     m_v.ui().pplay[Index]->setShown(false);
     m_v.spin().play_Click(Index);
 }

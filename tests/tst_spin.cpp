@@ -1,0 +1,1004 @@
+#include "fakes.h"
+
+#include "common/money.h"
+#include "common/paytable.h"
+#include "common/spinresult.h"
+#include "game/autoplay.h"
+#include "game/freespins.h"
+#include "game/keyboard.h"
+#include "game/linesandbets.h"
+#include "game/spinchain.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <tuple>
+
+using namespace vexo;
+using namespace vexo::test;
+
+using Stops = std::array<int, 5>;
+
+class TestSpin : public QObject {
+    Q_OBJECT
+private slots:
+    void drawRecordsInTheWindowState_data();
+    void drawRecordsInTheWindowState();
+    void spinResetTakesDownThePresentation();
+    void creditCheck_data();
+    void creditCheck();
+    void payoutControl_data();
+    void payoutControl();
+    void takeBacksLeaveOnlyTheStandingResult();
+    void animationThroughTheWindow_data();
+    void animationThroughTheWindow();
+    void stopSounds_data();
+    void stopSounds();
+    void freeSpinTakesNoStakeAndStaysSilent();
+    void winSizeSounds_data();
+    void winSizeSounds();
+    void countUp_data();
+    void countUp();
+    void pressDuringAYieldChangesNothing_data();
+    void pressDuringAYieldChangesNothing();
+    void noSpinOverTheGambleOrAnUncollectedSeries_data();
+    void noSpinOverTheGambleOrAnUncollectedSeries();
+    void unlock_data();
+    void unlock();
+    void measureFrameAndEvaluationTimes();
+};
+
+namespace {
+
+// No special, no win on any number of lines.
+constexpr Stops kQuiet = kQuietStops;
+
+class FrameSleeper final : public Sleeper {
+public:
+    void sleep(int ms) override
+    {
+        if (onPause)
+            onPause(ms);
+    }
+    std::function<void(int)> onPause;
+};
+
+// The real window with sound on and a credit; the sleeper may be one that watches every frame.
+struct Game {
+    explicit Game(qint32 bank = 100000, bool watchFrames = false)
+    {
+        Ports ports{rig.sound,
+                    rig.store,
+                    rig.display,
+                    rig.link,
+                    watchFrames ? static_cast<Sleeper&>(frames) : rig.sleeper,
+                    rig.yielder,
+                    rig.rng,
+                    rig.messages};
+        rig.vexo = std::make_unique<Vexo>(ports);
+        rig.vexo->Form_Load();
+        v = rig.vexo.get();
+        v->record().soundonoff = kTrue;
+        v->record().bank = bank;
+        v->record().winroll = 1;
+        rig.sound.played.clear();
+    }
+    void push(const Stops& stops, int payout = 1)
+    {
+        rig.rng.script.insert(rig.rng.script.end(), stops.begin(), stops.end());
+        rig.rng.script.push_back(payout);
+    }
+    void press(int k)
+    {
+        v->handle([&] { v->spin().play_Click(k); });
+    }
+
+    FrameSleeper frames;
+    Rig rig;
+    Vexo* v = nullptr;
+};
+
+Stops stopsOf(const QList<int>& list)
+{
+    Stops stops{};
+    std::copy_n(list.begin(), 5, stops.begin());
+    return stops;
+}
+
+bool nextStops(Stops& s)
+{
+    for (int reel = 4; reel >= 0; --reel) {
+        if (++s[reel] <= kStops)
+            return true;
+        s[reel] = 1;
+    }
+    return false;
+}
+
+// Stops whose result wins exactly `win` coins at these lines and bet and opens no series: the first
+// in counting order. All zeros when there is none. A result at bet b pays b times its pay at bet 1, so
+// one scan per number of lines serves every bet; what a scan passes is kept for the next question.
+Stops stopsWinning(int lines, int bet, qint32 win)
+{
+    struct Scan {
+        Stops next{1, 1, 1, 1, 1};
+        bool done = false;
+        std::map<qint32, Stops> first;
+    };
+    static std::map<int, Scan> scans;
+    if (win % bet != 0)
+        return {};
+    Scan& scan = scans[lines];
+    const qint32 pay = win / bet;
+    while (!scan.done && !scan.first.count(pay)) {
+        const ReelDraw draw = drawOf(scan.next);
+        if (draw.specialcount < 3)
+            scan.first.try_emplace(evaluatePays(draw, lines, 1).win, scan.next);
+        scan.done = !nextStops(scan.next);
+    }
+    const auto it = scan.first.find(pay);
+    return it == scan.first.end() ? Stops{} : it->second;
+}
+
+// Symbol sums worked out cell by cell along each line's rows.
+std::array<std::array<int, 26>, 11> sumsAlongTheLines(const Stops& stops)
+{
+    static constexpr int kWeights[] = {8, 7, 6, 10, 20};
+    std::array<std::array<int, 26>, 11> sums{};
+    for (int line = 1; line <= 25; ++line)
+        for (int reel = 1; reel <= 5; ++reel) {
+            const int row = static_cast<int>(paylineRow(line, reel));
+            const Symbol s = symbolsAtStop(reel, stops[reel - 1])[row - 1];
+            for (int id = 1; id <= 10; ++id)
+                if (s == Symbol::peace || (isPaying(s) && symbolId(s) == id))
+                    sums[id][line] += kWeights[reel - 1];
+        }
+    return sums;
+}
+
+QList<int> byReel(const std::array<qint16, 6>& values)
+{
+    return {values[1], values[2], values[3], values[4], values[5]};
+}
+
+// Everything a stray press could touch, as text, so that two moments can be compared whole.
+// Picture identities are compared only within one window.
+QStringList snapshot(Game& g, bool pictures = true)
+{
+    Vexo& v = *g.v;
+    const GameState& s = v.st();
+    const PlayerRecord& r = v.record();
+    VexoControls& ui = v.ui();
+    QStringList out;
+    const auto add = [&out](const QString& name, auto value) {
+        out << name + '=' + QVariant(value).toString();
+    };
+    const auto addArray = [&out](const QString& name, const auto& values) {
+        QStringList items;
+        for (const auto& x : values)
+            items << QString::number(x);
+        out << name + '=' + items.join(',');
+    };
+#define KEEP(x) add(QStringLiteral(#x), x)
+    KEEP(s.howmanylines), KEEP(s.betperline), KEEP(s.thiswin), KEEP(s.specialcount), KEEP(s.freespinmode);
+    KEEP(s.freespinstotal), KEEP(s.freespinsplayed), KEEP(s.freespinwin), KEEP(s.wildmultiplier);
+    KEEP(s.autoplaymode), KEEP(s.autospindelay), KEEP(s.tickcount), KEEP(s.keycount), KEEP(s.riskamount);
+    KEEP(s.lastfreespinwin), KEEP(s.historypos), KEEP(s.currentline), KEEP(s.flashstep), KEEP(s.winstep);
+    KEEP(s.wincounted), KEEP(s.scatterframe), KEEP(s.wildtick), KEEP(s.wildframe), KEEP(s.wildpicture);
+    KEEP(s.wildbase), KEEP(s.wildstep);
+    KEEP(r.bank), KEEP(r.total), KEEP(r.wager), KEEP(r.games), KEEP(r.amountinvested), KEEP(r.howmanyspins);
+    KEEP(r.reelspeed), KEEP(r.machinepay), KEEP(r.winroll), KEEP(r.soundonoff);
+    KEEP(v.mod().counter), KEEP(v.keyPreview()), KEEP(v.spinRunning());
+#undef KEEP
+    addArray("wildcell", s.wildcell), addArray("scattercell", s.scattercell), addArray("reelpos", s.reelpos);
+    addArray("matchlength", s.matchlength), addArray("winningline", s.winningline);
+    for (int id = 1; id <= kPayingSymbols; ++id)
+        addArray(QStringLiteral("symbolline%1").arg(id), s.symbolline[id]);
+    addArray("play", ui.play);
+
+    const auto button = [&](const QString& name, PictureButton* b) {
+        out << QStringLiteral("%1 enabled=%2 shown=%3 visible=%4")
+                   .arg(name)
+                   .arg(b->isEnabled())
+                   .arg(b->isShown())
+                   .arg(!b->isHidden());
+    };
+    for (int k = 1; k <= 6; ++k)
+        button(QStringLiteral("pplay%1").arg(k), ui.pplay[k]);
+    for (int k = 1; k <= 5; ++k)
+        button(QStringLiteral("payline%1").arg(k), ui.payline[k]);
+    button("autoplayon", ui.autoplayon), button("autoplayoff", ui.autoplayoff);
+    button("btnoptions", ui.btnoptions), button("doublebutton", ui.doublebutton);
+    button("coinsin", ui.coinsin), button("notes", ui.notes);
+    for (int k = 1; k <= 26; ++k)
+        out << QStringLiteral("lin%1 %2 %3 %4")
+                   .arg(k)
+                   .arg(ui.lin[k]->isEnabled())
+                   .arg(!ui.lin[k]->isHidden())
+                   .arg(pictures ? ui.lin[k]->picture().cacheKey() : 0);
+    for (int k = 1; k <= 15; ++k)
+        out << QStringLiteral("flasher%1 %2 %3")
+                   .arg(k)
+                   .arg(!ui.flasher[k]->isHidden())
+                   .arg(pictures ? ui.flasher[k]->picture().cacheKey() : 0);
+    for (int k = 1; k <= 6; ++k)
+        add(QStringLiteral("Lineflash%1").arg(k), ui.Lineflash[k].visible);
+    for (int reel = 1; reel <= 5; ++reel)
+        out << QStringLiteral("reel%1 %2,%3").arg(reel).arg(ui.reel[reel]->x()).arg(ui.reel[reel]->y());
+    const std::pair<const char*, QWidget*> panels[] = {{"pannomoney", ui.pannomoney},
+                                                       {"pandouble", ui.pandouble},
+                                                       {"panfreespin", ui.panfreespin},
+                                                       {"takewin", ui.takewin}};
+    for (const auto& [name, w] : panels)
+        add(QLatin1String(name), !w->isHidden());
+    for (QLabel* l :
+         {ui.LABWIN, ui.lblwin, ui.PANELBANK, ui.Lblcredit, ui.lbllast, ui.Lblcurrentwin, ui.spinsleft})
+        out << l->text();
+    int t = 0;
+    v.timers().forEach([&](GameTimer* timer) { add(QStringLiteral("timer%1").arg(++t), timer->isOn()); });
+    add("sounds", qint64(g.rig.sound.played.size()));
+    add("draws", qint64(g.rig.rng.draws.size()));
+    add("messages", qint64(g.rig.messages.shown.size()));
+    add("store writes", qint64(g.rig.store.writes.size()));
+    return out;
+}
+
+enum class Presser { betButton, betFace, space, autoplayOn, autoplayTimer, freeSpinRun, lineButton };
+constexpr Presser kPressers[] = {Presser::betButton,  Presser::betFace,       Presser::space,
+                                 Presser::autoplayOn, Presser::autoplayTimer, Presser::freeSpinRun,
+                                 Presser::lineButton};
+
+const char* nameOf(Presser p)
+{
+    switch (p) {
+    case Presser::betButton: return "bet button";
+    case Presser::betFace: return "bet face";
+    case Presser::space: return "Space";
+    case Presser::autoplayOn: return "autoplay on";
+    case Presser::autoplayTimer: return "autoplay timer";
+    case Presser::freeSpinRun: return "free-spin run";
+    case Presser::lineButton: return "line button";
+    }
+    return "";
+}
+
+// What each presser needs to be ready to press, then its press as the event would deliver it.
+void prepare(Game& g, Presser p)
+{
+    if (p == Presser::autoplayTimer)
+        g.v->st().autoplaymode = kAutoplayOn;
+    if (p == Presser::freeSpinRun)
+        g.v->st().tickcount = 30;
+}
+
+void deliver(Game& g, Presser p)
+{
+    Vexo& v = *g.v;
+    switch (p) {
+    case Presser::betButton: v.handle([&] { v.spin().play_Click(5); }); break;
+    case Presser::betFace: QTest::mousePress(v.ui().pplay[5], Qt::LeftButton); break;
+    case Presser::space: QTest::keyClick(&v, Qt::Key_Space); break;
+    case Presser::autoplayOn: v.handle([&] { v.autoplay().autoplayon_MouseDown(); }); break;
+    case Presser::autoplayTimer: v.handle([&] { v.autoplay().tmrautospin_Timer(); }); break;
+    case Presser::freeSpinRun: v.handle([&] { v.freeSpins().Timerrespin_Timer(); }); break;
+    case Presser::lineButton: v.handle([&] { v.linesAndBets().payline_MouseDown(2); }); break;
+    }
+}
+
+void expectNoEffect(Game& g, Presser p)
+{
+    prepare(g, p);
+    const QStringList before = snapshot(g);
+    deliver(g, p);
+    const QStringList after = snapshot(g);
+    const QString who = QLatin1String(nameOf(p)) + QStringLiteral(": ");
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(who + after.at(i), who + before.at(i));
+}
+
+// The amounts the win meter passes through with a first increment of 1.
+const QList<qint32> kCountedAmounts = {1,    11,   21,   31,   41,   51,   61,   71,   81,   91,  101, 121,
+                                       151,  191,  231,  281,  331,  411,  491,  551,  611,  711, 861, 1011,
+                                       1211, 1411, 1611, 2111, 2611, 3111, 3611, 4111, 4611, 5111};
+
+} // namespace
+
+void TestSpin::drawRecordsInTheWindowState_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("stops");
+    QTest::addColumn<int>("specials");
+    QTest::addColumn<QList<int>>("scatters");
+    QTest::addColumn<QList<int>>("wilds");
+    const QList<int> quiet(kQuiet.begin(), kQuiet.end());
+    const QList<int> none = {0, 0, 0, 0, 0};
+    QTest::newRow("scatter on every reel")
+        << QList<int>() << QList<int>{10, 7, 1, 5, 7} << 5 << QList<int>{3, 4, 7, 10, 15} << none;
+    QTest::newRow("wild on reel 2 at stop 1")
+        << QList<int>() << QList<int>{1, 1, 2, 1, 1} << 1 << none << QList<int>{0, 5, 0, 0, 0};
+    QTest::newRow("wild on reel 2 at stop 2")
+        << QList<int>() << QList<int>{1, 2, 2, 1, 1} << 1 << none << QList<int>{0, 6, 0, 0, 0};
+    QTest::newRow("quiet after a spin with specials")
+        << QList<int>{10, 1, 2, 1, 1} << quiet << 0 << none << none;
+    QTest::newRow("last stop on every reel")
+        << QList<int>() << QList<int>{22, 22, 22, 22, 22} << 0 << none << none;
+}
+
+void TestSpin::drawRecordsInTheWindowState()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, stops);
+    QFETCH(int, specials);
+    QFETCH(QList<int>, scatters);
+    QFETCH(QList<int>, wilds);
+    Game g;
+    if (!before.isEmpty()) {
+        g.push(stopsOf(before));
+        g.press(1);
+        QVERIFY(g.v->st().specialcount > 0);
+        g.rig.rng.draws.clear();
+    }
+    const Stops drawn = stopsOf(stops);
+    g.push(drawn);
+    g.press(1);
+
+    const GameState& st = g.v->st();
+    QCOMPARE(std::vector<int>(g.rig.rng.draws.begin(), g.rig.rng.draws.begin() + 5), std::vector<int>(5, 22));
+    QCOMPARE(st.specialcount, specials);
+    QCOMPARE(byReel(st.scattercell), scatters);
+    QCOMPARE(byReel(st.wildcell), wilds);
+    const auto sums = sumsAlongTheLines(drawn);
+    for (int id = 1; id <= 10; ++id)
+        for (int line = 1; line <= 25; ++line)
+            QCOMPARE(st.symbolline[id][line], sums[id][line]);
+    for (int reel = 1; reel <= 5; ++reel) {
+        QCOMPARE(st.reelpos[reel], -drawn[reel - 1] * 1875);
+        QCOMPARE(g.v->ui().reel[reel]->pos(), QPoint(0, -drawn[reel - 1] * 125));
+    }
+}
+
+void TestSpin::spinResetTakesDownThePresentation()
+{
+    Game g;
+    Vexo& v = *g.v;
+    VexoControls& ui = v.ui();
+    const VexoTimers& timers = v.timers();
+    // What the last spin's presentation may have left on screen.
+    for (int c = 1; c <= 15; c += 2) {
+        ui.flasher[c]->setPicture(v.ImageList2().picture(5));
+        ui.flasher[c]->show();
+    }
+    for (int k : {1, 7, 25, 26})
+        ui.lin[k]->hide();
+    v.setSegment(1, LineSegment{0, 0, 100, 100, Qt::red, true});
+    v.setSegment(6, LineSegment{0, 0, 100, 100, Qt::red, true});
+    for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
+                         timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
+        t->on();
+    ui.doublebutton->setEnabled(true);
+    v.st().specialcount = 3;
+    v.st().wildcell[3] = 8;
+
+    bool seen = false;
+    // The last yield of the reset comes right before reel 1 is drawn.
+    g.rig.yielder.at(4, [&] {
+        seen = true;
+        QVERIFY(g.rig.rng.draws.empty());
+        const QImage tile = v.ImageList1().picture(10).toImage();
+        for (int c = 1; c <= 15; ++c) {
+            QVERIFY2(ui.flasher[c]->isHidden(), qPrintable(QString::number(c)));
+            QVERIFY(ui.flasher[c]->picture().toImage() == tile);
+        }
+        for (int k = 1; k <= 25; ++k)
+            QVERIFY2(!ui.lin[k]->isHidden(), qPrintable(QString::number(k)));
+        QVERIFY(ui.lin[26]->isHidden());
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(!ui.Lineflash[k].visible);
+        for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
+                             timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
+            QVERIFY(!t->isOn());
+        QVERIFY(!ui.doublebutton->isEnabled());
+        QVERIFY(ui.pannomoney->isHidden());
+        QCOMPARE(v.st().specialcount, 0);
+        QCOMPARE(v.st().wildcell[3], 0);
+    });
+    g.push(kQuiet);
+    g.press(1);
+    QVERIFY(seen);
+}
+
+void TestSpin::creditCheck_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<bool>("autoplay");
+    QTest::addColumn<bool>("spins");
+    QTest::newRow("bet 1 on 1 line, credit 1") << 1 << 1 << 1 << false << true;
+    QTest::newRow("bet 20 on 25 lines, credit 500") << 6 << 25 << 500 << false << true;
+    QTest::newRow("bet 20 on 25 lines, credit 499") << 6 << 25 << 499 << false << false;
+    QTest::newRow("bet 1 on 1 line, credit 0") << 1 << 1 << 0 << false << false;
+    QTest::newRow("bet 2 on 25 lines, credit 49, autoplay") << 2 << 25 << 49 << true << false;
+}
+
+void TestSpin::creditCheck()
+{
+    QFETCH(int, k);
+    QFETCH(int, lines);
+    QFETCH(int, bank);
+    QFETCH(bool, autoplay);
+    QFETCH(bool, spins);
+    Game g(bank);
+    Vexo& v = *g.v;
+    VexoControls& ui = v.ui();
+    GameState& st = v.st();
+    st.howmanylines = static_cast<qint16>(lines);
+    if (autoplay) {
+        // As the unlock leaves the inputs between autoplay spins.
+        st.autoplaymode = kAutoplayOn;
+        v.timers().tmrautospin->on();
+        for (int i = 1; i <= 6; ++i) {
+            ui.play[i] = false;
+            ui.pplay[i]->setEnabled(false);
+        }
+        for (int i = 1; i <= 5; ++i)
+            ui.payline[i]->setEnabled(false);
+        ui.coinsin->setEnabled(false);
+        ui.notes->setEnabled(false);
+    }
+    ui.pannomoney->setVisible(spins); // a passing press takes down the panel of an earlier refusal
+    st.wincounted = 40;
+    st.riskamount = 7;
+    st.tickcount = 9;
+    g.push(kQuiet);
+    g.press(k);
+
+    QCOMPARE(st.betperline, kBetLadder[k]);
+    QCOMPARE(st.wincounted, 0);
+    QCOMPARE(st.riskamount, 0);
+    QCOMPARE(st.tickcount, 0);
+    if (spins) {
+        QCOMPARE(g.rig.rng.draws.size(), size_t(6));
+        QCOMPARE(g.rig.sound.played.front(), 101);
+        QCOMPARE(g.rig.sound.count(103), 0);
+        QCOMPARE(v.record().bank, 0);
+        QCOMPARE(v.record().games, 1);
+        QVERIFY(ui.pannomoney->isHidden());
+        return;
+    }
+    QCOMPARE(g.rig.sound.played, std::vector<int>({101, 103}));
+    QVERIFY(g.rig.rng.draws.empty());
+    QCOMPARE(v.record().bank, bank);
+    QCOMPARE(v.record().games, 0);
+    QCOMPARE(v.record().wager, 0);
+    QVERIFY(!ui.pannomoney->isHidden());
+    QVERIFY(ui.coinsin->isEnabled());
+    QVERIFY(ui.notes->isEnabled());
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(ui.pplay[i]->isEnabled());
+        QVERIFY(!ui.play[i]);
+    }
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(ui.payline[i]->isEnabled());
+    QCOMPARE(st.autoplaymode, 0);
+    QVERIFY(!ui.autoplayon->isEnabled());
+    QCOMPARE(v.timers().tmrautospin->isOn(), autoplay);
+    QVERIFY(!v.spinRunning());
+}
+
+void TestSpin::payoutControl_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("win");
+    QTest::addColumn<int>("machinepay");
+    QTest::addColumn<int>("payout");
+    QTest::addColumn<bool>("takenBack");
+    QTest::newRow("1 line, twice the stake, draw 4 of 4") << 1 << 1 << 2 << 4 << 4 << false;
+    QTest::newRow("1 line, a coin more, draw 1 of 2") << 1 << 1 << 3 << 2 << 1 << false;
+    QTest::newRow("1 line, a coin more, draw 2 of 2") << 1 << 1 << 3 << 2 << 2 << true;
+    QTest::newRow("25 lines, twice the stake, draw 3 of 3") << 25 << 1 << 50 << 3 << 3 << false;
+    QTest::newRow("25 lines, a coin more, draw 4 of 4") << 25 << 1 << 51 << 4 << 4 << true;
+    QTest::newRow("25 lines, a coin more, draw 1 of 4") << 25 << 1 << 51 << 4 << 1 << false;
+    QTest::newRow("bet 10, twice the stake, draw 2 of 3") << 1 << 5 << 20 << 3 << 2 << false;
+    QTest::newRow("bet 10, three stakes, draw 3 of 3") << 1 << 5 << 30 << 3 << 3 << true;
+}
+
+void TestSpin::payoutControl()
+{
+    QFETCH(int, lines);
+    QFETCH(int, k);
+    QFETCH(int, win);
+    QFETCH(int, machinepay);
+    QFETCH(int, payout);
+    QFETCH(bool, takenBack);
+    const Stops winning = stopsWinning(lines, kBetLadder[k], win);
+    QVERIFY2(winning[0] != 0, "no stops give this win");
+    Game g(1000);
+    Vexo& v = *g.v;
+    v.st().howmanylines = static_cast<qint16>(lines);
+    v.record().machinepay = static_cast<qint16>(machinepay);
+    g.push(winning, payout);
+    g.push(kQuiet, machinepay);
+    g.press(k);
+
+    const int stake = kBetLadder[k] * lines;
+    const int standing = takenBack ? 0 : win;
+    const Stops shown = takenBack ? kQuiet : winning;
+    std::vector<int> draws = {22, 22, 22, 22, 22, machinepay};
+    if (takenBack)
+        draws.insert(draws.end(), draws.begin(), draws.end());
+    QCOMPARE(g.rig.rng.draws, draws);
+    QCOMPARE(v.st().thiswin, standing);
+    QCOMPARE(v.record().bank, 1000 - stake + standing);
+    QCOMPARE(v.record().total, standing);
+    QCOMPARE(v.record().wager, stake);
+    QCOMPARE(v.record().games, 1);
+    for (int reel = 1; reel <= 5; ++reel)
+        QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -shown[reel - 1] * 125));
+}
+
+void TestSpin::takeBacksLeaveOnlyTheStandingResult()
+{
+    const Stops standing = stopsWinning(25, 1, 10);
+    const Stops discarded[] = {stopsWinning(25, 1, 51), stopsWinning(25, 1, 100), stopsWinning(25, 1, 500)};
+    for (const Stops& s : discarded)
+        QVERIFY(s[0] != 0);
+
+    // The same press with and without three results taken back before the one that stands.
+    Game alone(1000);
+    alone.push(standing, 3);
+    alone.press(1);
+    Game g(1000);
+    g.push(discarded[0], 2);
+    g.push(discarded[1], 3);
+    g.push(discarded[2], 4);
+    g.push(standing, 3);
+    g.press(1);
+
+    QCOMPARE(g.rig.rng.draws.size(), size_t(24));
+    const PlayerRecord& rec = g.v->record();
+    QCOMPARE(rec.wager, 25);
+    QCOMPARE(rec.games, 1);
+    QCOMPARE(rec.total, 10);
+    QCOMPARE(rec.bank, 1000 + 10 - 25);
+    QCOMPARE(g.rig.sound.played, alone.rig.sound.played);
+    QCOMPARE(g.rig.sleeper.pauses, alone.rig.sleeper.pauses);
+    QCOMPARE(g.rig.sleeper.calls, 169);
+    QStringList shown = snapshot(g, false), expected = snapshot(alone, false);
+    // Apart from the draws of the discarded results, the window is as if only the standing one was drawn.
+    shown.removeIf([](const QString& s) { return s.startsWith(QStringLiteral("draws=")); });
+    expected.removeIf([](const QString& s) { return s.startsWith(QStringLiteral("draws=")); });
+    QCOMPARE(shown, expected);
+}
+
+void TestSpin::animationThroughTheWindow_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("pause");
+    QTest::addColumn<int>("perCycle");
+    QTest::addColumn<int>("cycles");
+    QTest::newRow("speed 1") << 1 << 169 << 2 << 3 << 10;
+    QTest::newRow("speed 2") << 2 << 181 << 4 << 5 << 6;
+    QTest::newRow("speed 4") << 4 << 211 << 7 << 6 << 6;
+    QTest::newRow("speed 8") << 8 << 269 << 12 << 7 << 7;
+    QTest::newRow("speed 10") << 10 << 229 << 15 << 11 << 3;
+    QTest::newRow("speed 0 becomes 1") << 0 << 169 << 2 << 3 << 10;
+    QTest::newRow("unknown speed 3") << 3 << 169 << 4 << 3 << 10;
+    QTest::newRow("unknown speed 99") << 99 << 169 << 15 << 3 << 10;
+    QTest::newRow("negative speed") << -7 << 169 << 0 << 3 << 10;
+}
+
+void TestSpin::animationThroughTheWindow()
+{
+    QFETCH(int, speed);
+    QFETCH(int, frames);
+    QFETCH(int, pause);
+    QFETCH(int, perCycle);
+    QFETCH(int, cycles);
+    Game g(1000, true);
+    Vexo& v = *g.v;
+    v.record().reelspeed = static_cast<qint16>(speed);
+    const Stops stops = {7, 22, 1, 13, 4};
+    struct Frame {
+        std::array<QPoint, 5> tops;
+        size_t sounds;
+        int pause;
+    };
+    std::vector<Frame> seen;
+    g.frames.onPause = [&](int ms) {
+        Frame f{{}, g.rig.sound.played.size(), ms};
+        for (int reel = 1; reel <= 5; ++reel)
+            f.tops[reel - 1] = v.ui().reel[reel]->pos();
+        seen.push_back(f);
+    };
+    g.push(stops);
+    g.press(1);
+
+    QCOMPARE(int(seen.size()), frames);
+    for (const Frame& f : seen)
+        QCOMPARE(f.pause, pause);
+    for (int reel = 1; reel <= 5; ++reel) {
+        // Every strip starts a cycle below reel 1's stop and ends on its own stop.
+        QCOMPARE(seen.front().tops[reel - 1], QPoint(0, -stops[0] * 125 - 270));
+        QCOMPARE(seen.back().tops[reel - 1], QPoint(0, -stops[reel - 1] * 125));
+        QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -stops[reel - 1] * 125));
+    }
+    // A stop sound follows the last cycle frame of each reel, and sounds nowhere else.
+    std::vector<int> stopFrames;
+    for (size_t i = 1; i < seen.size(); ++i)
+        if (seen[i].sounds != seen[i - 1].sounds)
+            stopFrames.push_back(int(i));
+    std::vector<int> expected;
+    for (int reel = 1; reel <= 5; ++reel)
+        expected.push_back(6 * perCycle + (reel - 1) * cycles * perCycle);
+    QCOMPARE(stopFrames, expected);
+    QCOMPARE(seen.front().sounds, size_t(1)); // the bet sound
+    if (speed == 0)
+        QCOMPARE(v.record().reelspeed, qint16(1));
+}
+
+void TestSpin::stopSounds_data()
+{
+    QTest::addColumn<QList<int>>("stops");
+    QTest::addColumn<QList<int>>("sounds");
+    QTest::newRow("no special") << QList<int>{1, 3, 2, 1, 1} << QList<int>{104, 104, 104, 104, 104};
+    QTest::newRow("scatter on reel 1") << QList<int>{10, 3, 2, 1, 1} << QList<int>{107, 104, 104, 104, 104};
+    QTest::newRow("wild on reel 2") << QList<int>{1, 1, 2, 1, 1} << QList<int>{104, 104, 108, 104, 104, 104};
+    QTest::newRow("scatter on reel 2")
+        << QList<int>{1, 8, 2, 1, 1} << QList<int>{104, 104, 108, 104, 104, 104};
+    QTest::newRow("scatter on reel 3")
+        << QList<int>{1, 3, 1, 1, 1} << QList<int>{104, 104, 104, 109, 104, 104};
+    QTest::newRow("wild on reel 3") << QList<int>{1, 3, 9, 1, 1} << QList<int>{104, 104, 104, 109, 104, 104};
+    QTest::newRow("wild on reel 4 alone") << QList<int>{1, 3, 2, 9, 1} << QList<int>{104, 104, 104, 104, 104};
+    QTest::newRow("wild on reel 4, scatter on reel 1")
+        << QList<int>{10, 3, 2, 9, 1} << QList<int>{107, 104, 104, 104, 110, 104};
+    QTest::newRow("scatter on reel 4 alone")
+        << QList<int>{1, 3, 2, 5, 1} << QList<int>{104, 104, 104, 104, 104};
+    QTest::newRow("scatter on reel 5 alone")
+        << QList<int>{1, 3, 2, 1, 7} << QList<int>{104, 104, 104, 104, 104};
+    QTest::newRow("scatters on reels 3 and 5")
+        << QList<int>{1, 3, 1, 1, 7} << QList<int>{104, 104, 104, 109, 104, 104, 111};
+}
+
+void TestSpin::stopSounds()
+{
+    QFETCH(QList<int>, stops);
+    QFETCH(QList<int>, sounds);
+    Game g;
+    g.push(stopsOf(stops));
+    g.press(1);
+    const std::vector<int>& played = g.rig.sound.played;
+    QVERIFY(played.size() >= size_t(sounds.size()) + 1);
+    QCOMPARE(played.front(), 101);
+    QCOMPARE(QList<int>(played.begin() + 1, played.begin() + 1 + sounds.size()), sounds);
+    // At most the win-size sound follows.
+    QVERIFY(played.size() <= size_t(sounds.size()) + 2);
+    if (played.size() == size_t(sounds.size()) + 2)
+        QVERIFY(played.back() != 104 && (played.back() < 107 || played.back() > 111));
+}
+
+void TestSpin::freeSpinTakesNoStakeAndStaysSilent()
+{
+    Game g(0);
+    Vexo& v = *g.v;
+    GameState& st = v.st();
+    st.freespinmode = true;
+    st.freespinstotal = 10;
+    st.freespinsplayed = 3;
+    st.freespinwin = 40;
+    st.wildmultiplier = 1;
+    v.timers().Timerwincounter->on();
+    bool seen = false;
+    g.rig.yielder.at(2, [&] {
+        seen = true;
+        QVERIFY(v.timers().Timerwincounter->isOn()); // the lock leaves the count-up of a free spin alone
+    });
+    // A scatter on reel 1 and a wild on reel 2: the paid game would sound 107 and 108.
+    g.push({10, 1, 2, 1, 1});
+    g.rig.rng.script.insert(g.rig.rng.script.end() - 1, 25); // the multiplier draw, before the payout draw
+    g.press(6);
+
+    QVERIFY(seen);
+    QCOMPARE(g.rig.rng.draws, std::vector<int>({22, 22, 22, 22, 22, 25, 4}));
+    QVERIFY(g.rig.sound.played.empty());
+    QCOMPARE(st.betperline, qint16(1));
+    const PlayerRecord& rec = v.record();
+    QCOMPARE(rec.bank, 0);
+    QCOMPARE(rec.games, 0);
+    QCOMPARE(rec.wager, 0);
+    QVERIFY(st.thiswin > 0);
+    QCOMPARE(rec.total, st.thiswin);
+    QCOMPARE(st.freespinsplayed, qint16(4));
+}
+
+void TestSpin::winSizeSounds_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("win");
+    QTest::addColumn<int>("sound");
+    QTest::newRow("no win") << 1 << 0 << 0;
+    QTest::newRow("10 coins") << 1 << 10 << 105;
+    QTest::newRow("11 coins") << 1 << 11 << 112;
+    QTest::newRow("21 coins") << 1 << 21 << 112;
+    QTest::newRow("22 coins") << 2 << 22 << 113;
+    QTest::newRow("750 coins") << 4 << 750 << 123;
+    QTest::newRow("800 coins") << 1 << 800 << 126;
+}
+
+void TestSpin::winSizeSounds()
+{
+    QFETCH(int, k);
+    QFETCH(int, win);
+    QFETCH(int, sound);
+    const Stops stops = win == 0 ? kQuiet : stopsWinning(1, kBetLadder[k], win);
+    QVERIFY(stops[0] != 0);
+    Game g;
+    g.v->st().howmanylines = 1;
+    g.push(stops);
+    g.press(k);
+    QCOMPARE(g.v->st().thiswin, win);
+    const std::vector<int>& played = g.rig.sound.played;
+    if (sound == 0) {
+        for (int id : played)
+            QVERIFY(id == 101 || id == 104 || (id >= 107 && id <= 111));
+        QCOMPARE(g.v->ui().LABWIN->text(), QStringLiteral("No Win"));
+        QVERIFY(g.v->ui().lblwin->text().isEmpty());
+        QVERIFY(!g.v->timers().Timerwincounter->isOn());
+        QVERIFY(!g.v->ui().doublebutton->isEnabled());
+    } else {
+        QCOMPARE(played.back(), sound);
+        QCOMPARE(g.rig.sound.count(sound), 1);
+    }
+}
+
+void TestSpin::countUp_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("win");
+    QTest::addColumn<int>("winroll");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("1 coin, counting") << 1 << 1 << 1 << 1;
+    QTest::newRow("101 coins, counting") << 1 << 101 << 1 << 11;
+    QTest::newRow("500 coins, counting") << 4 << 500 << 1 << 20;
+    QTest::newRow("1000 coins, counting") << 5 << 1000 << 1 << 24;
+    QTest::newRow("5000 coins, counting") << 6 << 5000 << 1 << 34;
+    QTest::newRow("101 coins, any non-zero counts") << 1 << 101 << -1 << 11;
+    QTest::newRow("101 coins, at once") << 1 << 101 << 0 << 1;
+    QTest::newRow("5000 coins, at once") << 6 << 5000 << 0 << 1;
+}
+
+void TestSpin::countUp()
+{
+    QFETCH(int, k);
+    QFETCH(int, win);
+    QFETCH(int, winroll);
+    QFETCH(int, ticks);
+    const Stops stops = stopsWinning(1, kBetLadder[k], win);
+    QVERIFY(stops[0] != 0);
+    Game g(100000);
+    Vexo& v = *g.v;
+    VexoControls& ui = v.ui();
+    v.record().winroll = static_cast<qint16>(winroll);
+    v.st().howmanylines = 1;
+    g.push(stops);
+    g.press(k);
+
+    const qint32 afterStake = 100000 - kBetLadder[k];
+    const qint32 afterWin = afterStake + win;
+    QCOMPARE(v.record().bank, afterWin);
+    QCOMPARE(ui.PANELBANK->text(), coinText(afterStake));
+    GameTimer* counter = v.timers().Timerwincounter;
+    QVERIFY(counter->isOn());
+    QList<qint32> expected;
+    if (winroll != 0)
+        for (qint32 amount : kCountedAmounts)
+            if (amount < win)
+                expected << amount;
+    QStringList shown;
+    int n = 0;
+    while (counter->isOn() && n < 100) {
+        v.handle([counter] { counter->tickNow(); });
+        ++n;
+        if (!counter->isOn())
+            break;
+        shown << ui.LABWIN->text();
+        QCOMPARE(ui.lblwin->text(), dollartext(ui.LABWIN->text().toLongLong()));
+        QCOMPARE(ui.PANELBANK->text(), coinText(afterStake));
+        QCOMPARE(ui.Lblcredit->text(), dollartext(afterStake));
+    }
+    QStringList expectedText;
+    for (qint32 amount : expected)
+        expectedText << coinText(amount);
+    QCOMPARE(shown, expectedText);
+    QCOMPARE(n, ticks);
+    QCOMPARE(ui.LABWIN->text(), coinText(win));
+    QCOMPARE(ui.lblwin->text(), dollartext(win));
+    QCOMPARE(ui.PANELBANK->text(), coinText(afterWin));
+    QCOMPARE(ui.Lblcredit->text(), dollartext(afterWin));
+    QCOMPARE(v.st().wincounted, 0);
+}
+
+void TestSpin::pressDuringAYieldChangesNothing_data()
+{
+    QTest::addColumn<int>("presser");
+    QTest::addColumn<bool>("redrawn");
+    for (Presser p : kPressers) {
+        QTest::addRow("%s", nameOf(p)) << int(p) << false;
+        QTest::addRow("%s, re-drawn spin", nameOf(p)) << int(p) << true;
+    }
+}
+
+void TestSpin::pressDuringAYieldChangesNothing()
+{
+    QFETCH(int, presser);
+    QFETCH(bool, redrawn);
+    const Presser p = static_cast<Presser>(presser);
+    Game g(10000);
+    Vexo& v = *g.v;
+    if (p == Presser::autoplayTimer)
+        v.st().autoplaymode = kAutoplayOn; // the running spin is an autoplay spin
+    if (redrawn) {
+        v.record().machinepay = 4;
+        g.push(stopsWinning(25, 3, 153), 2);
+    }
+    g.push(kQuiet, 3);
+    // The same press arrives in every yield of the running spin, and in none of its own.
+    int pressed = 0;
+    bool inside = false;
+    g.rig.yielder.everyYield = [&] {
+        if (inside || QTest::currentTestFailed())
+            return;
+        inside = true;
+        ++pressed;
+        expectNoEffect(g, p);
+        inside = false;
+    };
+    g.press(3);
+    g.rig.yielder.everyYield = nullptr;
+
+    // The press, three in the reset, the evaluation's start, before the animation and two after the
+    // win-size sound; a result taken back adds its reset and its evaluation's start.
+    QCOMPARE(pressed, redrawn ? 12 : 8);
+    QCOMPARE(g.rig.rng.draws.size(), size_t(redrawn ? 12 : 6));
+    QCOMPARE(g.rig.sound.count(101), 1);
+    QCOMPARE(v.record().games, 1);
+    QCOMPARE(v.record().wager, 75);
+    QCOMPARE(v.st().betperline, qint16(3));
+    QCOMPARE(v.st().howmanylines, qint16(25));
+    for (int reel = 1; reel <= 5; ++reel)
+        QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -kQuiet[reel - 1] * 125));
+}
+
+void TestSpin::noSpinOverTheGambleOrAnUncollectedSeries_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::newRow("gamble panel open") << 0;
+    QTest::newRow("gamble bet running") << 1;
+    QTest::newRow("series awaits its collect") << 2;
+}
+
+void TestSpin::noSpinOverTheGambleOrAnUncollectedSeries()
+{
+    QFETCH(int, condition);
+    Game g(10000);
+    Vexo& v = *g.v;
+    GameState& st = v.st();
+    switch (condition) {
+    case 0:
+        v.ui().pandouble->show();
+        st.riskamount = 60;
+        break;
+    case 1: v.setGambleBetRunning(true); break;
+    case 2:
+        st.freespinstotal = 10;
+        st.freespinsplayed = 10;
+        st.freespinwin = 300;
+        break;
+    }
+    for (Presser p :
+         {Presser::betButton, Presser::betFace, Presser::space, Presser::autoplayOn, Presser::autoplayTimer})
+        expectNoEffect(g, p);
+    QVERIFY(g.rig.rng.draws.empty());
+}
+
+void TestSpin::unlock_data()
+{
+    QTest::addColumn<bool>("autoplay");
+    QTest::newRow("autoplay off") << false;
+    QTest::newRow("autoplay on") << true;
+}
+
+void TestSpin::unlock()
+{
+    QFETCH(bool, autoplay);
+    Game g(10000);
+    Vexo& v = *g.v;
+    VexoControls& ui = v.ui();
+    for (int k = 1; k <= 26; ++k)
+        ui.lin[k]->setEnabled(true);
+    g.push(kQuiet);
+    if (autoplay)
+        v.handle([&] { v.autoplay().autoplayon_MouseDown(); });
+    else
+        v.handle([&] { v.linesAndBets().pplay_MouseDown(2); });
+
+    QCOMPARE(g.rig.rng.draws.size(), size_t(6));
+    QVERIFY(!v.spinRunning());
+    QCOMPARE(v.st().keycount, 0);
+    QVERIFY(ui.autoplayon->isEnabled());
+    for (int k = 1; k <= 25; ++k)
+        QVERIFY(!ui.lin[k]->isEnabled());
+    QVERIFY(ui.lin[26]->isEnabled());
+    const bool open = !autoplay;
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(ui.play[k], open);
+        QCOMPARE(ui.pplay[k]->isEnabled(), open);
+    }
+    for (int k = 1; k <= 5; ++k)
+        QCOMPARE(ui.payline[k]->isEnabled(), open);
+    QCOMPARE(ui.coinsin->isEnabled(), open);
+    QCOMPARE(ui.notes->isEnabled(), open);
+    QCOMPARE(v.timers().tmrautospin->isOn(), autoplay);
+    QCOMPARE(v.st().autoplaymode, qint16(autoplay ? kAutoplayOn : 0));
+    QVERIFY(ui.btnoptions->isEnabled());
+    QVERIFY(v.keyPreview());
+}
+
+// Not a check: prints how long one animation frame takes to draw and one spin to evaluate.
+void TestSpin::measureFrameAndEvaluationTimes()
+{
+    Game g(1000000, true);
+    QVERIFY(QTest::qWaitForWindowExposed(g.v)); // painting needs an exposed window
+    QElapsedTimer clock;
+    std::vector<qint64> frameNs;
+    bool first = true;
+    g.frames.onPause = [&](int) {
+        if (!first)
+            frameNs.push_back(clock.nsecsElapsed());
+        first = false;
+        clock.restart();
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> stop(1, kStops);
+    for (int spin = 0; spin < 6;) {
+        const Stops s = {stop(random), stop(random), stop(random), stop(random), stop(random)};
+        if (drawOf(s).specialcount >= 3)
+            continue; // keep to paid spins
+        g.push(s);
+        first = true;
+        g.press(1);
+        ++spin;
+    }
+    QVERIFY(!frameNs.empty());
+    std::sort(frameNs.begin(), frameNs.end());
+    qint64 sum = 0;
+    for (qint64 ns : frameNs)
+        sum += ns;
+    qInfo("animation frame (5 strip moves + 5 reel window repaints) on %s: median %.1f us, mean %.1f us, "
+          "99th percentile %.1f us, max %.1f us over %zu frames",
+          qPrintable(QGuiApplication::platformName()), frameNs[frameNs.size() / 2] / 1000.0,
+          sum / 1000.0 / frameNs.size(), frameNs[frameNs.size() * 99 / 100] / 1000.0, frameNs.back() / 1000.0,
+          frameNs.size());
+
+    constexpr int kSpins = 200000;
+    std::vector<Stops> stops(kSpins);
+    for (Stops& s : stops)
+        for (int& x : s)
+            x = stop(random);
+    qint64 total = 0;
+    clock.restart();
+    for (const Stops& s : stops)
+        total += evaluatePays(drawOf(s), 25, 1).win;
+    const qint64 ns = clock.nsecsElapsed();
+    qInfo("evaluation of one spin (drawOf + evaluatePays, 25 lines): %.0f ns (total win %lld)",
+          double(ns) / kSpins, total);
+}
+
+QTEST_MAIN(TestSpin)
+#include "tst_spin.moc"
