@@ -6,24 +6,22 @@ namespace {
 using enum Symbol;
 
 constexpr Symbol kStrips[kReels][kStripLength] = {
-    {fifties, jack, king, nine, van, jack, guitar, nine, queen, waitress, nine, dancers,
-     jack, waitress, queen, jukebox, jack, fifties, king, van, king, hippie, nine, van},
-    {nine, peace, king, queen, nine, jack, queen, waitress, dancers, guitar, fifties, queen,
-     jack, jukebox, king, nine, van, jukebox, queen, jack, hippie, waitress, nine, guitar},
-    {dancers, nine, queen, van, fifties, jack, guitar, van, waitress, fifties, peace, nine,
-     van, jack, queen, guitar, hippie, jukebox, nine, guitar, jack, king, fifties, nine},
+    {fifties, jack,     king,  nine,    van,  jack,    guitar, nine, queen, waitress, nine, dancers,
+     jack,    waitress, queen, jukebox, jack, fifties, king,   van,  king,  hippie,   nine, van},
+    {nine, peace,   king, queen, nine, jack,    queen, waitress, dancers, guitar,   fifties, queen,
+     jack, jukebox, king, nine,  van,  jukebox, queen, jack,     hippie,  waitress, nine,    guitar},
+    {dancers, nine, queen, van,    fifties, jack,    guitar, van,    waitress, fifties, peace,   nine,
+     van,     jack, queen, guitar, hippie,  jukebox, nine,   guitar, jack,     king,    fifties, nine},
     {guitar, fifties, waitress, king, nine, waitress, dancers, guitar, fifties, queen, peace, jack,
-     nine, king, van, nine, jack, hippie, jukebox, nine, guitar, queen, van, fifties},
-    {nine, van, king, queen, fifties, guitar, jack, hippie, dancers, guitar, nine, waitress,
-     queen, fifties, jack, van, guitar, jukebox, hippie, waitress, king, jack, nine, van},
+     nine,   king,    van,      nine, jack, hippie,   jukebox, nine,   guitar,  queen, van,   fifties},
+    {nine,  van,     king, queen, fifties, guitar,  jack,   hippie,   dancers, guitar, nine, waitress,
+     queen, fifties, jack, van,   guitar,  jukebox, hippie, waitress, king,    jack,   nine, van},
 };
 
 // Cells 1 and 26 to 29 of each picture strip, seen only while a strip moves or settles.
 constexpr Symbol kStripExtras[kReels][5] = {
-    {nine, guitar, queen, king, van},
-    {king, peace, king, queen, jack},
-    {van, guitar, queen, van, king},
-    {dancers, peace, king, guitar, jack},
+    {nine, guitar, queen, king, van},       {king, peace, king, queen, jack},
+    {van, guitar, queen, van, king},        {dancers, peace, king, guitar, jack},
     {king, queen, hippie, waitress, queen},
 };
 
@@ -47,9 +45,8 @@ constexpr Row kPaylineRows[kPaylines][kReels] = {
 
 constexpr int kWeights[kReels] = {8, 7, 6, 10, 20};
 
-constexpr const char* kNames[] = {"",         "jack",   "king",     "nine",    "fifties",
-                                  "guitar",   "queen",  "van",      "hippie",  "waitress",
-                                  "jukebox",  "peace",  "dancers"};
+constexpr const char* kNames[] = {"",    "jack",   "king",     "nine",    "fifties", "guitar", "queen",
+                                  "van", "hippie", "waitress", "jukebox", "peace",   "dancers"};
 
 // The inverse of the payline table, built once.
 struct RowTables {
@@ -68,9 +65,11 @@ constexpr RowTables kRowTables;
 
 constexpr int kMaxSum = 51;
 
+// For every possible sum: the set of reels it names and the run it pays as, worked out once.
 struct SumTable {
     int reels[kMaxSum + 1];
-    constexpr SumTable() : reels{}
+    int runs[kMaxSum + 1];
+    constexpr SumTable() : reels{}, runs{}
     {
         for (int& r : reels)
             r = -1;
@@ -80,6 +79,10 @@ struct SumTable {
                 if (set & (1 << reel))
                     sum += kWeights[reel];
             reels[sum] = set;
+            int run = 0;
+            while (run < kReels && (set & (1 << run)))
+                ++run;
+            runs[sum] = run >= 2 ? run : 0;
         }
     }
 };
@@ -87,9 +90,15 @@ constexpr SumTable kSumTable;
 
 } // namespace
 
-const char* symbolName(Symbol s) { return kNames[static_cast<int>(s)]; }
+const char* symbolName(Symbol s)
+{
+    return kNames[static_cast<int>(s)];
+}
 
-Symbol stripSymbol(int reel, int position) { return kStrips[reel - 1][position - 1]; }
+Symbol stripSymbol(int reel, int position)
+{
+    return kStrips[reel - 1][position - 1];
+}
 
 std::array<Symbol, kRows> symbolsAtStop(int reel, int stop)
 {
@@ -105,9 +114,15 @@ Symbol pictureStripCell(int reel, int cell)
     return kStripExtras[reel - 1][cell - kStripLength - 1];
 }
 
-int cellOf(int reel, Row row) { return kCells[static_cast<int>(row) - 1][reel - 1]; }
+int cellOf(int reel, Row row)
+{
+    return kCells[static_cast<int>(row) - 1][reel - 1];
+}
 
-int reelOfCell(int cell) { return (cell - 1) / kRows + 1; }
+int reelOfCell(int cell)
+{
+    return (cell - 1) / kRows + 1;
+}
 
 Row rowOfCell(int cell)
 {
@@ -118,7 +133,10 @@ Row rowOfCell(int cell)
     return Row::top;
 }
 
-Row paylineRow(int line, int reel) { return kPaylineRows[line - 1][reel - 1]; }
+Row paylineRow(int line, int reel)
+{
+    return kPaylineRows[line - 1][reel - 1];
+}
 
 std::array<int, kReels> paylineCells(int line)
 {
@@ -133,19 +151,19 @@ const RowList& paylinesThrough(int reel, Row row)
     return kRowTables.lists[reel - 1][static_cast<int>(row) - 1];
 }
 
-int reelWeight(int reel) { return kWeights[reel - 1]; }
+int reelWeight(int reel)
+{
+    return kWeights[reel - 1];
+}
 
-int reelsOfSum(int sum) { return sum < 0 || sum > kMaxSum ? -1 : kSumTable.reels[sum]; }
+int reelsOfSum(int sum)
+{
+    return sum < 0 || sum > kMaxSum ? -1 : kSumTable.reels[sum];
+}
 
 int runOfSum(int sum)
 {
-    const int set = reelsOfSum(sum);
-    if (set <= 0)
-        return 0;
-    int run = 0;
-    while (run < kReels && (set & (1 << run)))
-        ++run;
-    return run >= 2 ? run : 0;
+    return sum < 0 || sum > kMaxSum ? 0 : kSumTable.runs[sum];
 }
 
 } // namespace vexo
