@@ -1,0 +1,391 @@
+#include "fakes.h"
+
+#include "game/spinchain.h"
+
+#include <QTest>
+
+using namespace vexo;
+using namespace vexo::test;
+
+using Stops = std::array<int, 5>;
+
+class TestAutoplay : public QObject {
+    Q_OBJECT
+private slots:
+    void noticeIsShownOnce_data();
+    void noticeIsShownOnce();
+    void repeatsAfterFifteenTicksUntilTheCreditRunsOut();
+    void offDuringASpinsYield_data();
+    void offDuringASpinsYield();
+    void offAndTheAutoplayTickMeetInAYield_data();
+    void offAndTheAutoplayTickMeetInAYield();
+    void tickCounterStopsAtItsMaximum();
+    void spacePressesTheCurrentBetsButton_data();
+    void spacePressesTheCurrentBetsButton();
+    void spaceChecksTheCredit_data();
+    void spaceChecksTheCredit();
+    void spaceStartsNothingInASeriesInASpinOrOverTheGamble();
+    void otherKeysSpinNothing();
+};
+
+// 6 coins on 25 lines, nothing special.
+static constexpr Stops kSmallWin = {2, 3, 2, 1, 1};
+// Three specials: a free-spin series.
+static constexpr Stops kThreeSpecials = {1, 3, 1, 5, 7};
+
+namespace {
+
+struct Game {
+    explicit Game(qint32 bank = 10000)
+    {
+        rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
+        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+        rig.start();
+    }
+    Vexo& v() { return *rig.vexo; }
+    GameState& st() { return v().st(); }
+    VexoControls& ui() { return v().ui(); }
+    const VexoTimers& timers() { return v().timers(); }
+
+    // The five stops of one spin and its payout draw (the result stands).
+    void script(const Stops& stops = kQuietStops)
+    {
+        rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
+    }
+    void tick(GameTimer* timer, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            v().handle([timer] { timer->tickNow(); });
+    }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void space() { QTest::keyClick(&v(), Qt::Key_Space); }
+    size_t draws() const { return rig.rng.draws.size(); }
+    qint32 bank() { return v().record().bank; }
+    bool locked()
+    {
+        VexoControls& u = ui();
+        for (int k = 1; k <= 6; ++k)
+            if (u.pplay[k]->isEnabled() || u.play[k])
+                return false;
+        for (int k = 1; k <= 5; ++k)
+            if (u.payline[k]->isEnabled())
+                return false;
+        return !u.coinsin->isEnabled() && !u.notes->isEnabled();
+    }
+    bool unlocked()
+    {
+        VexoControls& u = ui();
+        for (int k = 1; k <= 6; ++k)
+            if (!u.pplay[k]->isEnabled())
+                return false;
+        for (int k = 1; k <= 5; ++k)
+            if (!u.payline[k]->isEnabled())
+                return false;
+        return u.coinsin->isEnabled() && u.notes->isEnabled();
+    }
+
+    Rig rig;
+};
+
+const QString kNotice = QStringLiteral(" ..............PLEASE READ.................\r"
+                                       " When you use this function all other Functions are\r"
+                                       "   unavailable to you until you turn the Autoplay OFF \r"
+                                       " To turn Autoplay OFF Click on the Autoplayoff button.\r"
+                                       "  \r"
+                                       "  This message will not appear again");
+const QString kNoticeFlag = QStringLiteral("notice/autoplay");
+
+} // namespace
+
+void TestAutoplay::noticeIsShownOnce_data()
+{
+    QTest::addColumn<QString>("stored"); // null: no key
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("first switch-on") << QString() << true;
+    QTest::newRow("stored 0") << QStringLiteral("0") << true;
+    QTest::newRow("not a number") << QStringLiteral("yes") << true;
+    QTest::newRow("stored -1") << QStringLiteral("-1") << false;
+}
+
+void TestAutoplay::noticeIsShownOnce()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, shown);
+    Game g;
+    if (!stored.isNull())
+        g.rig.store.values.insert(kNoticeFlag, stored);
+    const auto notices = [&g] { return int(g.rig.messages.shown.size()); };
+
+    g.script();
+    g.click(g.ui().autoplayon);
+    QCOMPARE(notices(), shown ? 1 : 0);
+    if (shown) {
+        QCOMPARE(g.rig.messages.shown[0].text, kNotice);
+        QCOMPARE(g.rig.messages.shown[0].style, 64);
+        QCOMPARE(g.rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+    }
+    QCOMPARE(g.rig.store.values.value(kNoticeFlag), QStringLiteral("-1"));
+    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QCOMPARE(g.bank(), 10000 - 25);
+
+    // Off and on again: no second notice. (The re-show timer gives the pressed button its picture back.)
+    g.click(g.ui().autoplayoff);
+    g.tick(g.timers().tmrshowbuttons);
+    g.script();
+    g.click(g.ui().autoplayon);
+    QCOMPARE(notices(), shown ? 1 : 0);
+
+    // A stored "0" asks for it once more.
+    g.click(g.ui().autoplayoff);
+    g.rig.store.values.insert(kNoticeFlag, QStringLiteral("0"));
+    g.tick(g.timers().tmrshowbuttons);
+    g.script();
+    g.click(g.ui().autoplayon);
+    QCOMPARE(g.bank(), 10000 - 75);
+    QCOMPARE(notices(), shown ? 2 : 1);
+    QCOMPARE(g.rig.messages.shown.back().text, kNotice);
+    QCOMPARE(g.rig.store.values.value(kNoticeFlag), QStringLiteral("-1"));
+}
+
+void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
+{
+    Game g(75);
+    VexoControls& ui = g.ui();
+    g.script();
+    g.click(ui.autoplayon);
+    QCOMPARE(g.bank(), 50);
+    // Between autoplay spins only the autoplay buttons and the keyboard work.
+    QVERIFY(g.locked());
+    QVERIFY(ui.autoplayon->isEnabled() && ui.autoplayoff->isEnabled());
+    QVERIFY(!ui.doublebutton->isEnabled());
+    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.timers().tmrautospin->isOn());
+
+    g.script();
+    g.tick(g.timers().tmrtick, 14);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.bank(), 50);
+    g.tick(g.timers().tmrtick);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.bank(), 25);
+    QCOMPARE(g.st().tickcount, 0);
+    QVERIFY(g.locked());
+
+    g.script();
+    g.tick(g.timers().tmrtick, 15);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.bank(), 0);
+
+    // The stake is no longer covered: the press is refused and autoplay ends.
+    const size_t draws = g.draws();
+    g.tick(g.timers().tmrtick, 15);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws);
+    QCOMPARE(g.rig.sound.played.back(), 103);
+    QVERIFY(!ui.pannomoney->isHidden());
+    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(ui.pplay[1]->isEnabled() && ui.payline[1]->isEnabled());
+    QVERIFY(ui.coinsin->isEnabled() && ui.notes->isEnabled());
+
+    g.tick(g.timers().tmrtick, 30);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws);
+    QCOMPARE(g.rig.sound.count(103), 1);
+}
+
+void TestAutoplay::offDuringASpinsYield_data()
+{
+    QTest::addColumn<int>("yield");
+    // The yields of a paid spin: the press, the draw (3), the evaluation, the animation, the end (2).
+    for (int n = 1; n <= 8; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("yield %1").arg(n))) << n;
+}
+
+void TestAutoplay::offDuringASpinsYield()
+{
+    QFETCH(int, yield);
+    Game g;
+    VexoControls& ui = g.ui();
+    bool pressed = false;
+    g.rig.yielder.at(yield, [&] {
+        g.click(ui.autoplayoff);
+        pressed = true;
+    });
+    g.script(kSmallWin);
+    g.script();
+    g.click(ui.autoplayon);
+    QVERIFY(pressed);
+
+    // The spin ended as a spin without autoplay: inputs back, the win offered to the gamble.
+    QCOMPARE(g.st().autoplaymode, 0);
+    QCOMPARE(g.bank(), 10000 - 25 + 6);
+    QVERIFY(!g.timers().tmrautospin->isOn());
+    QVERIFY(g.unlocked());
+    QVERIFY(ui.doublebutton->isEnabled());
+    QVERIFY(g.v().keyPreview());
+
+    const size_t draws = g.draws();
+    g.tick(g.timers().tmrtick, 30);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws);
+}
+
+void TestAutoplay::offAndTheAutoplayTickMeetInAYield_data()
+{
+    QTest::addColumn<bool>("tickInsideOff");
+    QTest::newRow("tick during the off button's yield") << true;
+    QTest::newRow("off during the bet-1 tick's yield") << false;
+}
+
+void TestAutoplay::offAndTheAutoplayTickMeetInAYield()
+{
+    QFETCH(bool, tickInsideOff);
+    Game g;
+    VexoControls& ui = g.ui();
+    g.script();
+    g.click(ui.autoplayon);
+    g.tick(g.timers().tmrtick, 15);
+    const size_t draws = g.draws();
+    g.script();
+
+    if (tickInsideOff) {
+        g.rig.yielder.at(1, [&] { g.tick(g.timers().tmrautospin); });
+        g.click(ui.autoplayoff);
+    } else {
+        g.rig.yielder.at(1, [&] { g.click(ui.autoplayoff); });
+        g.tick(g.timers().tmrautospin);
+    }
+    QVERIFY(g.rig.yielder.actions.empty());
+    QCOMPARE(g.draws(), draws);
+    QCOMPARE(g.bank(), 10000 - 25);
+    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(g.unlocked());
+}
+
+void TestAutoplay::tickCounterStopsAtItsMaximum()
+{
+    Game g;
+    g.script();
+    g.click(g.ui().autoplayon);
+    g.st().tickcount = 32760;
+    g.tick(g.timers().tmrtick, 10);
+    QCOMPARE(g.st().tickcount, 32767);
+    // Still past the autoplay delay.
+    g.script();
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.bank(), 10000 - 50);
+}
+
+void TestAutoplay::spacePressesTheCurrentBetsButton_data()
+{
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<int>("button");
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("5") << 5 << 4;
+    QTest::newRow("10") << 10 << 5;
+    QTest::newRow("20") << 20 << 6;
+}
+
+void TestAutoplay::spacePressesTheCurrentBetsButton()
+{
+    QFETCH(int, bet);
+    QFETCH(int, button);
+    Game g;
+    VexoControls& ui = g.ui();
+    g.st().betperline = qint16(bet);
+    g.script();
+    g.space();
+    QCOMPARE(g.draws(), size_t(6));
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(ui.pplay[k]->isShown(), k != button);
+    QCOMPARE(g.st().betperline, bet);
+    QCOMPARE(g.bank(), 10000 - 25 * bet);
+    QCOMPARE(ui.lbllast->text(), QString::number(25 * bet));
+    QCOMPARE(g.st().keycount, 0);
+}
+
+void TestAutoplay::spaceChecksTheCredit_data()
+{
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<bool>("spins");
+    QTest::newRow("credit equal to the stake") << qint32(25) << true;
+    QTest::newRow("one coin short") << qint32(24) << false;
+    QTest::newRow("negative credit") << qint32(-5) << false;
+}
+
+void TestAutoplay::spaceChecksTheCredit()
+{
+    QFETCH(qint32, bank);
+    QFETCH(bool, spins);
+    Game g(bank);
+    VexoControls& ui = g.ui();
+    g.rig.sound.played.clear();
+    g.script();
+    g.space();
+    QCOMPARE(g.draws(), size_t(spins ? 6 : 0));
+    if (spins) {
+        QCOMPARE(g.bank(), 0);
+        return;
+    }
+    QCOMPARE(g.rig.sound.played, std::vector<int>{103});
+    QVERIFY(!ui.pannomoney->isHidden());
+    QVERIFY(ui.autoplayon->isEnabled());
+    QCOMPARE(g.st().keycount, 0);
+    QCOMPARE(g.bank(), bank);
+}
+
+void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
+{
+    Game g;
+    VexoControls& ui = g.ui();
+
+    // Inside a running spin: Space at the press's yield and inside the draw.
+    g.rig.yielder.at(1, [&] { g.space(); });
+    g.rig.yielder.at(2, [&] { g.space(); });
+    g.script();
+    g.script();
+    g.click(ui.pplay[1]);
+    QCOMPARE(g.draws(), size_t(6));
+    QCOMPARE(g.st().keycount, 0);
+    g.space();
+    QCOMPARE(g.draws(), size_t(12));
+
+    // Over the open gamble panel.
+    ui.pandouble->show();
+    g.script();
+    g.space();
+    QCOMPARE(g.draws(), size_t(12));
+    QCOMPARE(g.st().keycount, 0);
+    ui.pandouble->hide();
+    g.space();
+    QCOMPARE(g.draws(), size_t(18));
+
+    // In a free-spin series, even with keyboard spinning on.
+    g.script(kThreeSpecials);
+    g.space();
+    QVERIFY(g.st().freespinmode);
+    g.v().setKeyPreview(true);
+    g.script();
+    g.space();
+    QCOMPARE(g.draws(), size_t(24));
+    QCOMPARE(g.st().freespinsplayed, 1);
+}
+
+void TestAutoplay::otherKeysSpinNothing()
+{
+    Game g;
+    g.script();
+    QTest::keyClick(&g.v(), Qt::Key_A);
+    QTest::keyClick(&g.v(), Qt::Key_Return);
+    QCOMPARE(g.draws(), size_t(0));
+    QCOMPARE(g.st().keycount, 0);
+    QVERIFY(!g.ui().autoplayon->isEnabled());
+    // Keys stay counted only while they are handled: Space works at once.
+    g.space();
+    QCOMPARE(g.draws(), size_t(6));
+}
+
+QTEST_MAIN(TestAutoplay)
+#include "tst_autoplay.moc"
