@@ -33,9 +33,10 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
       m_linepics(QStringLiteral(":/pictures/linepics"), 50),
       m_imageList1(QStringLiteral(":/pictures/imagelist1"), 10),
       m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
-      m_imagelistcards(QStringLiteral(":/pictures/cards"), 24),
-      m_background(QStringLiteral(":/pictures/background.png"))
+      m_imagelistcards(QStringLiteral(":/pictures/cards"), 24)
 {
+    const PictureCache pictures(QStringLiteral(":/pictures"));
+    m_background = pictures.pixmap(QStringLiteral("background"));
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -52,7 +53,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     font.setBold(true);
     setFont(font);
 
-    buildVexoControls(this, m_ui);
+    buildVexoControls(this, m_ui, pictures);
 
     m_spin = std::make_unique<SpinChain>(*this);
     m_freeSpins = std::make_unique<FreeSpins>(*this);
@@ -123,6 +124,7 @@ void Vexo::Form_Load()
     }
     move(0, 0);
     show();
+    setFocus();
 
     m_sounds.load();
 

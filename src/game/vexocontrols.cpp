@@ -11,9 +11,10 @@ struct Place {
     int left, top, width, height; // twips in the container
 };
 
-QRect rectOf(const Place& p) { return QRect(twips(p.left), twips(p.top), twips(p.width), twips(p.height)); }
-
-QPixmap picture(const char* name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))); }
+QRect rectOf(const Place& p)
+{
+    return QRect(twips(p.left), twips(p.top), twips(p.width), twips(p.height));
+}
 
 // Point sizes as the game was drawn for, on a 96-dpi screen, whatever this screen's dpi.
 QFont gameFont(const char* family, double points, bool bold = true)
@@ -52,20 +53,19 @@ PictureBox* box(QWidget* parent, const Place& place, const QPixmap& pixmap = {})
     return b;
 }
 
-PictureBox* sizedToPicture(QWidget* parent, int left, int top, const char* name)
+PictureBox* sizedToPicture(QWidget* parent, int left, int top, const QPixmap& pixmap)
 {
-    const QPixmap pixmap = picture(name);
     auto* b = new PictureBox(parent);
     b->setGeometry(QRect(QPoint(twips(left), twips(top)), pixmap.size()));
     b->setPicture(pixmap);
     return b;
 }
 
-PictureButton* faceButton(QWidget* parent, const Place& place, const char* name, const char* tip)
+PictureButton* faceButton(QWidget* parent, const Place& place, const QPixmap& pixmap, const char* tip)
 {
     auto* b = new PictureButton(parent);
     b->setGeometry(rectOf(place));
-    b->setPicture(picture(name));
+    b->setPicture(pixmap);
     if (tip)
         b->setToolTip(QLatin1String(tip));
     return b;
@@ -91,9 +91,9 @@ struct MarkerPlace {
     int line, left, top;
 };
 constexpr MarkerPlace kMarkers[26] = {
-    {4, 130, 980},    {6, 130, 1420},   {2, 130, 1860},   {12, 130, 2300},  {8, 130, 2740},
-    {10, 130, 3120},  {1, 130, 3620},   {11, 130, 4060},  {9, 130, 4500},   {13, 130, 4940},
-    {3, 130, 5380},   {7, 130, 5820},   {5, 130, 6260},   {25, 11150, 980}, {14, 11150, 1420},
+    {4, 130, 980},     {6, 130, 1420},    {2, 130, 1860},    {12, 130, 2300},   {8, 130, 2740},
+    {10, 130, 3120},   {1, 130, 3620},    {11, 130, 4060},   {9, 130, 4500},    {13, 130, 4940},
+    {3, 130, 5380},    {7, 130, 5820},    {5, 130, 6260},    {25, 11150, 980},  {14, 11150, 1420},
     {18, 11150, 1860}, {15, 11150, 2300}, {22, 11150, 2740}, {21, 11150, 3180}, {26, 11150, 3620},
     {20, 11150, 4060}, {23, 11150, 4500}, {17, 11150, 4940}, {16, 11150, 5380}, {19, 11150, 5820},
     {24, 11150, 6260},
@@ -122,8 +122,9 @@ constexpr FaceEntry kBetFaces[6] = {
     {{5400, 810, 855, 660}, "pplay6", "Bet 20 coins per line"},
 };
 
-const QString kNoMoney = QStringLiteral("Not enough credit for this bet !, reduce your bet or click the \"Coins  or "
-                                        "Notes Button \" for more credit.");
+const QString kNoMoney =
+    QStringLiteral("Not enough credit for this bet !, reduce your bet or click the \"Coins  or "
+                   "Notes Button \" for more credit.");
 
 } // namespace
 
@@ -134,8 +135,9 @@ void setCaption(QLabel* label, const QString& text)
         label->adjustSize();
 }
 
-void buildVexoControls(QWidget* window, VexoControls& ui)
+void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pictures)
 {
+    const auto picture = [&pictures](const char* name) { return pictures.pixmap(QLatin1String(name)); };
     const QColor yellow(255, 255, 0);
 
     // Reel windows with their strips and highlight boxes.
@@ -143,8 +145,9 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
         PictureBox* frame = box(window, {kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight});
         frame->setGround(Qt::black);
         ui.Picture[reel] = frame;
-        const QPixmap strip = picture(qPrintable(QStringLiteral("reel%1").arg(reel)));
-        ui.reel[reel] = box(frame, {0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}, strip);
+        const QPixmap strip = pictures.pixmap(QStringLiteral("reel%1").arg(reel));
+        ui.reel[reel] =
+            box(frame, {0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}, strip);
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
             ui.flasher[cell] = box(frame, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
@@ -160,13 +163,16 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.lin[20]->setEnabled(false);
 
     // Top display.
-    ui.Lblcredit = label(window, {3000, 150, 1095, 240}, gameFont(kSans, 9.75), Qt::white, Qt::AlignLeft, false);
-    ui.PANELBANK = label(window, {1600, 420, 2400, 420}, gameFont(kComic, 14.25), yellow, Qt::AlignLeft, true);
+    ui.Lblcredit =
+        label(window, {3000, 150, 1095, 240}, gameFont(kSans, 9.75), Qt::white, Qt::AlignLeft, false);
+    ui.PANELBANK =
+        label(window, {1600, 420, 2400, 420}, gameFont(kComic, 14.25), yellow, Qt::AlignLeft, true);
     ui.lblwin = label(window, {6400, 150, 855, 255}, gameFont(kSans, 9.75), Qt::white, Qt::AlignLeft, false);
-    ui.LABWIN = label(window, {4950, 420, 3450, 420}, gameFont(kComic, 14.25), yellow, Qt::AlignHCenter, false);
+    ui.LABWIN =
+        label(window, {4950, 420, 3450, 420}, gameFont(kComic, 14.25), yellow, Qt::AlignHCenter, false);
     setCaption(ui.LABWIN, QStringLiteral(" "));
-    ui.LABLASTBET = sizedToPicture(window, 8880, 160, "lablastbet");
-    ui.LABTHISWIN = sizedToPicture(window, 8880, 160, "labthiswin");
+    ui.LABLASTBET = sizedToPicture(window, 8880, 160, picture("lablastbet"));
+    ui.LABTHISWIN = sizedToPicture(window, 8880, 160, picture("labthiswin"));
     ui.LABTHISWIN->hide();
     ui.lbllast = label(window, {9100, 480, 1500, 360}, gameFont(kSans, 13.5), yellow, Qt::AlignLeft, true);
     ui.Lblcurrentwin =
@@ -174,24 +180,28 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     setCaption(ui.Lblcurrentwin, QStringLiteral(" "));
 
     // Button bar.
-    ui.panfreespin = sizedToPicture(window, 0, 6960, "buttonbar");
+    ui.panfreespin = sizedToPicture(window, 0, 6960, picture("buttonbar"));
     ui.panfreespin->setToolTip(QStringLiteral("For ease  use SPACE BAR to spin reels"));
     for (int k = 1; k <= 5; ++k) {
         const FaceEntry& e = kLineButtons[k - 1];
-        ui.payline[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
+        ui.payline[k] = faceButton(ui.panfreespin, e.place, picture(e.picture), e.tip);
     }
     for (int k = 1; k <= 6; ++k) {
         const FaceEntry& e = kBetFaces[k - 1];
-        ui.pplay[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
+        ui.pplay[k] = faceButton(ui.panfreespin, e.place, picture(e.picture), e.tip);
         ui.play[k] = true;
     }
-    ui.autoplayon = faceButton(ui.panfreespin, {5380, 180, 840, 630}, "autoplayon", "Turn autoplay ON");
-    ui.autoplayoff = faceButton(ui.panfreespin, {6345, 180, 855, 615}, "autoplayoff", "Turn autoplay OFF");
-    ui.btnoptions = faceButton(ui.panfreespin, {7320, 180, 1140, 615}, "btnoptions", "Access game OPTIONS");
-    ui.doublebutton = faceButton(ui.panfreespin, {8640, 180, 1590, 1455}, "doublebutton", "Gamble your win");
+    ui.autoplayon =
+        faceButton(ui.panfreespin, {5380, 180, 840, 630}, picture("autoplayon"), "Turn autoplay ON");
+    ui.autoplayoff =
+        faceButton(ui.panfreespin, {6345, 180, 855, 615}, picture("autoplayoff"), "Turn autoplay OFF");
+    ui.btnoptions =
+        faceButton(ui.panfreespin, {7320, 180, 1140, 615}, picture("btnoptions"), "Access game OPTIONS");
+    ui.doublebutton =
+        faceButton(ui.panfreespin, {8640, 180, 1590, 1455}, picture("doublebutton"), "Gamble your win");
     ui.doublebutton->setEnabled(false);
-    ui.coinsin = faceButton(ui.panfreespin, {6360, 810, 960, 690}, "coinsin", "Insert COINS");
-    ui.notes = faceButton(ui.panfreespin, {7380, 810, 1155, 660}, "notes", "Insert NOTES");
+    ui.coinsin = faceButton(ui.panfreespin, {6360, 810, 960, 690}, picture("coinsin"), "Insert COINS");
+    ui.notes = faceButton(ui.panfreespin, {7380, 810, 1155, 660}, picture("notes"), "Insert NOTES");
     ui.halfcoin1 = box(ui.panfreespin, {10605, 550, 615, 735}, picture("halfcoin"));
     ui.halfcoin1->hide();
     ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, picture("dollar"));
@@ -207,14 +217,14 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.ctlfrees1->hide();
     ui.ctrlfreesleft1 = box(window, {360, 7400, 8535, 1200}, picture("ctrlfreesleft"));
     ui.ctrlfreesleft1->hide();
-    ui.spinsleft = label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow,
-                         Qt::AlignLeft, true);
+    ui.spinsleft =
+        label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
     ui.spinsleft->hide();
     ui.freespinscompleted1 = box(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
     ui.freespinscompleted1->hide();
 
     // Gamble panel.
-    ui.pandouble = sizedToPicture(window, 3840, 1000, "pandouble");
+    ui.pandouble = sizedToPicture(window, 3840, 1000, picture("pandouble"));
     ui.pandouble->setGround(QColor(0, 0, 192));
     ui.pandouble->hide();
     QWidget* panel = ui.pandouble;
@@ -222,12 +232,14 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.risklab = label(panel, {480, 45, 2895, 540}, gameFont(kSerif, 18), blue, Qt::AlignHCenter, false);
     ui.lblsuit = label(panel, {240, 525, 2610, 405}, gameFont(kSerif, 9.75), Qt::black, Qt::AlignLeft, false);
     ui.lblsuit->hide();
-    ui.lblblackred = label(panel, {240, 750, 2055, 255}, gameFont(kSerif, 9.75), Qt::black, Qt::AlignLeft, false);
+    ui.lblblackred =
+        label(panel, {240, 750, 2055, 255}, gameFont(kSerif, 9.75), Qt::black, Qt::AlignLeft, false);
     ui.piccardholder = box(panel, {1080, 1080, 1560, 2355}, picture("piccardholder"));
     ui.piccardholder->setStretch(true);
     constexpr Place kSuitPlaces[4] = {
         {240, 1080, 810, 810}, {2680, 1080, 810, 810}, {240, 2640, 810, 810}, {2680, 2640, 810, 810}};
-    constexpr const char* kSuitTips[4] = {"Bet on Hearts", "Bet on Clubs", "Bet on Diamonds", "Bet on Spades"};
+    constexpr const char* kSuitTips[4] = {"Bet on Hearts", "Bet on Clubs", "Bet on Diamonds",
+                                          "Bet on Spades"};
     for (int k = 1; k <= 4; ++k)
         ui.suitbet[k] = command(panel, kSuitPlaces[k - 1], {}, kSuitTips[k - 1]);
     ui.betred = command(panel, {60, 3480, 1020, 450}, picture("betred"), "Bet on Red");
@@ -272,7 +284,7 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.btnopenmenu = box(window, {11050, 0, 930, 990}, picture("btnopenmenu"));
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);
-    ui.Image2 = faceButton(window, {0, 0, 900, 945}, "image2", "EXIT GAME");
+    ui.Image2 = faceButton(window, {0, 0, 900, 945}, picture("image2"), "EXIT GAME");
 }
 
 } // namespace vexo

@@ -6,6 +6,7 @@
 #include "widgets/commandbutton.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
+#include "widgets/picturecache.h"
 
 #include <QColor>
 #include <QLabel>
@@ -93,14 +94,23 @@ struct VexoControls {
 };
 
 // Builds every control of the window at its place, with its state at load.
-void buildVexoControls(QWidget* window, VexoControls& ui);
+void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pictures);
 
 // Caption of a label that sizes itself to its text.
 void setCaption(QLabel* label, const QString& text);
 
 // Units: twips -> pixels; the window's scale units -> pixels.
-inline int twips(int value) { return static_cast<int>(std::lround(value / 15.0)); }
-inline double scaleX(double units) { return units * 1.025 / 15.0; }
-inline double scaleY(double units) { return units / 15.0; }
+inline int twips(int value)
+{
+    return static_cast<int>(std::lround(value / 15.0));
+}
+inline double scaleX(double units)
+{
+    return units * 1.025 / 15.0;
+}
+inline double scaleY(double units)
+{
+    return units / 15.0;
+}
 
 } // namespace vexo

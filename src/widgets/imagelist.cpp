@@ -5,16 +5,19 @@
 
 namespace vexo {
 
-ImageList::ImageList(const QString& folder, int count, QColor mask) : m_mask(mask)
+ImageList::ImageList(const QString& folder, int count, QColor mask)
+    : m_folder(folder), m_count(count), m_pictures(count), m_mask(mask)
 {
-    m_pictures.reserve(count);
-    for (int i = 1; i <= count; ++i)
-        m_pictures.append(QPixmap(QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'))));
 }
 
 QPixmap ImageList::picture(int index) const
 {
-    return index >= 1 && index <= m_pictures.size() ? m_pictures.at(index - 1) : QPixmap();
+    if (index < 1 || index > m_count)
+        return {};
+    QPixmap& picture = m_pictures[index - 1];
+    if (picture.isNull())
+        picture.load(QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0')));
+    return picture;
 }
 
 QPixmap ImageList::overlay(int under, int over) const
