@@ -49,7 +49,10 @@ void Autoplay::autoplayon_MouseDown()
     m_v.spin().play_Click(k);
 }
 
-void Autoplay::autoplayon_MouseUp() { m_v.ui().autoplayon->setShown(true); }
+void Autoplay::autoplayon_MouseUp()
+{
+    m_v.ui().autoplayon->setShown(true);
+}
 
 void Autoplay::autoplayoff_MouseDown()
 {
@@ -59,19 +62,17 @@ void Autoplay::autoplayoff_MouseDown()
     m_v.st().autoplaymode = 0;
     m_v.yield();
     m_v.st().autoplaymode = 0;
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = true;
-        ui.pplay[k]->setEnabled(true);
-    }
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(true);
+    ui.setBetInputs(true);
     ui.coinsin->setEnabled(true);
     ui.notes->setEnabled(true);
     m_v.timers().tmrautospin->off();
     m_v.setKeyPreview(true);
 }
 
-void Autoplay::autoplayoff_MouseUp() { m_v.ui().autoplayoff->setShown(true); }
+void Autoplay::autoplayoff_MouseUp()
+{
+    m_v.ui().autoplayoff->setShown(true);
+}
 
 void Autoplay::tmrautospin_Timer()
 {

@@ -10,13 +10,13 @@
 namespace vexo {
 namespace {
 
-constexpr int kBannerTop = 7400;     // scale units
-constexpr int kBannerStart = -7000;  // off the window's left edge
+constexpr int kBannerTop = 7400;    // scale units
+constexpr int kBannerStart = -7000; // off the window's left edge
 constexpr int kBannerEnd = 1600;
-constexpr int kBannerSteps = 24;     // a smooth slide of about a third of a second
+constexpr int kBannerSteps = 24; // a smooth slide of about a third of a second
 constexpr int kBannerStepMs = 14;
 constexpr int kBannerRunTicks = 20;
-constexpr int kRespinTicks = 25;     // the reels rest longer than this before the next free spin
+constexpr int kRespinTicks = 25; // the reels rest longer than this before the next free spin
 
 struct MultiplierDraw {
     int upTo; // the draw 1..25, inclusive
@@ -25,7 +25,10 @@ struct MultiplierDraw {
 };
 constexpr MultiplierDraw kMultipliers[] = {{1, 10, 34}, {5, 5, 30}, {14, 3, 26}, {25, 2, 22}};
 
-void addToTotal(qint32& total, qint64 amount) { total = clampToInt32(total + amount); }
+void addToTotal(qint32& total, qint64 amount)
+{
+    total = clampToInt32(total + amount);
+}
 
 } // namespace
 
@@ -82,12 +85,7 @@ void FreeSpins::award()
     if (!st.freespinmode)
         m_v.sounds().play(121);
     timers.tmrfrees->on();
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = false;
-        ui.pplay[k]->setEnabled(false);
-    }
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(false);
+    ui.setBetInputs(false);
     for (QWidget* input : {static_cast<QWidget*>(ui.notes), static_cast<QWidget*>(ui.doublebutton),
                            static_cast<QWidget*>(ui.coinsin), static_cast<QWidget*>(ui.autoplayoff),
                            static_cast<QWidget*>(ui.autoplayon)})
@@ -113,7 +111,8 @@ void FreeSpins::slideBannerIn()
 {
     PictureBox* banner = m_v.ui().ctlfrees1;
     const auto place = [banner](double left) {
-        banner->move(static_cast<int>(std::lround(scaleX(left))), static_cast<int>(std::lround(scaleY(kBannerTop))));
+        banner->move(static_cast<int>(std::lround(scaleX(left))),
+                     static_cast<int>(std::lround(scaleY(kBannerTop))));
     };
     place(kBannerStart);
     banner->show();
@@ -232,12 +231,7 @@ void FreeSpins::takewin_Click()
     st.lastfreespinwin = st.freespinwin;
     st.freespinwin = 0;
     ui.spinsleft->hide();
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = true;
-        ui.pplay[k]->setEnabled(true);
-    }
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(true);
+    ui.setBetInputs(true);
     ui.freespinscompleted1->hide();
     ui.panfreespin->show();
     ui.autoplayoff->setShown(true);

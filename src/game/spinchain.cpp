@@ -92,12 +92,7 @@ void SpinChain::lockInputs()
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
     ui.coinsin->setEnabled(false);
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = false;
-        ui.pplay[k]->setEnabled(false);
-    }
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(false);
+    ui.setBetInputs(false);
     ui.btnoptions->setEnabled(false);
     ui.notes->setEnabled(false);
     timers.tmrlineflash->off();
@@ -117,12 +112,7 @@ void SpinChain::unlockInputs()
         ui.lin[counter]->setEnabled(false);
     if (st.autoplaymode != 0)
         return;
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = true;
-        ui.pplay[k]->setEnabled(true);
-    }
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(true);
+    ui.setBetInputs(true);
     ui.coinsin->setEnabled(true);
     ui.notes->setEnabled(true);
 }

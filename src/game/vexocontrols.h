@@ -91,6 +91,17 @@ struct VexoControls {
     QLabel* Lblpasthistory = nullptr;
     PictureBox* gamblewin = nullptr;
     PictureBox* gamblelose = nullptr;
+
+    // The choice of lines and bet: the hidden bet buttons, the bet faces and the line buttons.
+    void setBetInputs(bool enabled)
+    {
+        for (int k = 1; k <= 6; ++k) {
+            play[k] = enabled;
+            pplay[k]->setEnabled(enabled);
+        }
+        for (int k = 1; k <= 5; ++k)
+            payline[k]->setEnabled(enabled);
+    }
 };
 
 // Builds every control of the window at its place, with its state at load.
