@@ -4,6 +4,7 @@
 #include "common/money.h"
 #include "display/lineflash.h"
 #include "display/multiplierwildanimation.h"
+#include "display/paylineview.h"
 #include "display/scatteranimation.h"
 #include "display/wildanimation.h"
 #include "game/autoplay.h"
@@ -66,6 +67,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     m_scatterAnimation = std::make_unique<ScatterAnimation>(*this);
     m_wildAnimation = std::make_unique<WildAnimation>(*this);
     m_multiplierWild = std::make_unique<MultiplierWildAnimation>(*this);
+    m_paylineView = std::make_unique<PaylineView>(*this);
 
     const auto timer = [this](int ms, auto tick) {
         return new GameTimer(ms, [this, tick] { handle(tick); }, this);
@@ -113,6 +115,10 @@ void Vexo::connectControls()
     on(m_ui.Image2, &PictureButton::released, [this] { Image2_Click(); });
     on(m_ui.xit, &CommandButton::clicked, [this] { xit_Click(); });
     on(m_ui.btnopenmenu, &PictureBox::mouseMoved, [this] { btnopenmenu_MouseMove(); });
+    for (int k = 1; k <= 26; ++k)
+        on(m_ui.lin[k], &PictureBox::mouseMoved, [this, k] { m_paylineView->lin_MouseMove(k); });
+    on(m_ui.viewpaylines, &CommandButton::clicked, [this] { m_paylineView->viewpaylines_Click(); });
+    on(m_ui.Btnreturn2game, &CommandButton::clicked, [this] { m_paylineView->Btnreturn2game_Click(); });
 }
 
 void Vexo::Form_Load()
@@ -167,6 +173,9 @@ bool Vexo::maySpin() const
         return false;
     // The amount at risk is already out of the credit: no spin may start over an open gamble.
     if (!m_ui.pandouble->isHidden())
+        return false;
+    // The reels are put away in the payline view: no spin, not even a free one, plays unseen.
+    if (m_paylineView && m_paylineView->isOpen())
         return false;
     // A paid spin would clear the total of a finished series that waits for its collect.
     return !m_state.seriesAwaitsCollect();

@@ -21,6 +21,7 @@ class FreeSpins;
 class LineFlash;
 class LinesAndBets;
 class MultiplierWildAnimation;
+class PaylineView;
 class ScatterAnimation;
 class SpinChain;
 class WildAnimation;
@@ -85,6 +86,7 @@ public:
     CoinSlot& coinSlot() { return *m_coinSlot; }
     WinCounter& winCounter() { return *m_winCounter; }
     LineFlash& lineFlash() { return *m_lineFlash; }
+    PaylineView& paylineView() { return *m_paylineView; }
 
     // Lets pending events run where the game's rules place a yield. A handler that runs inside it runs
     // to its end first; an exit asked for there waits until the outermost handler has ended.
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<ScatterAnimation> m_scatterAnimation;
     std::unique_ptr<WildAnimation> m_wildAnimation;
     std::unique_ptr<MultiplierWildAnimation> m_multiplierWild;
+    std::unique_ptr<PaylineView> m_paylineView;
 
     bool m_keyPreview = true;
     bool m_spinRunning = false;
