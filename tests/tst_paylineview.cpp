@@ -229,7 +229,7 @@ private slots:
     void finishedSeriesCanStillBeCollected();
     void runningSeriesKeepsItsBarAndAutoplayAway();
     void spaceSpinsNothingOverTheOpenGamble();
-    void noSpinPlaysUnseenInTheView();
+    void seriesPlaysOnInTheView();
     void menuClickInsideASpinOpensNoHalfView();
 };
 
@@ -584,40 +584,27 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
     QVERIFY(!ui.pandouble->isHidden());
 }
 
-void TestPaylineView::noSpinPlaysUnseenInTheView()
+void TestPaylineView::seriesPlaysOnInTheView()
 {
-    // Coins dropping in while the view is open switch keyboard spinning on: a Space still spins nothing.
-    {
-        Game g;
-        g.v().handle([&] { g.v().coinSlot().coinsin_MouseDown(); });
-        g.enter();
-        g.tick(g.timers().tmrcoins, 2);
-        QVERIFY(g.v().keyPreview());
-        const auto draws = g.rig.rng.draws.size();
-        g.space();
-        QCOMPARE(g.rig.rng.draws.size(), draws);
-        QVERIFY(g.reelsHidden());
-    }
-    // A series under way when the view opens waits for the return, then plays on.
-    {
-        Game g;
-        const VexoTimers& timers = g.timers();
-        g.spin(kThreeSpecials);
-        QVERIFY(g.st().freespinmode);
-        g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
-        g.tick(timers.Timerwincounter);
-        g.tick(timers.tmrtick, 26);
-        const auto draws = g.rig.rng.draws.size();
-        g.script(kQuietStops);
-        g.tick(timers.Timerrespin);
-        QCOMPARE(g.rig.rng.draws.size(), draws);
-        QCOMPARE(g.st().freespinsplayed, qint16(1));
-        QVERIFY(timers.Timerrespin->isOn());
+    // A series under way when the view opens is not stopped: its free spins go on with the reels away,
+    // and the return brings the reels back on the series as it stands.
+    Game g;
+    const VexoTimers& timers = g.timers();
+    g.spin(kThreeSpecials);
+    QVERIFY(g.st().freespinmode);
+    g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
+    g.tick(timers.Timerwincounter);
+    g.tick(timers.tmrtick, 26);
+    g.script(kQuietStops);
+    g.tick(timers.Timerrespin);
+    QCOMPARE(g.st().freespinsplayed, qint16(2));
+    QVERIFY(g.reelsHidden());
+    QVERIFY(g.ui().panfreespin->isHidden());
 
-        g.leave();
-        g.tick(timers.Timerrespin);
-        QCOMPARE(g.st().freespinsplayed, qint16(2));
-    }
+    g.leave();
+    QVERIFY(g.reelsShown());
+    QVERIFY(g.ui().panfreespin->isHidden());
+    QVERIFY(timers.Timerrespin->isOn());
 }
 
 void TestPaylineView::menuClickInsideASpinOpensNoHalfView()

@@ -174,9 +174,6 @@ bool Vexo::maySpin() const
     // The amount at risk is already out of the credit: no spin may start over an open gamble.
     if (!m_ui.pandouble->isHidden())
         return false;
-    // The reels are put away in the payline view: no spin, not even a free one, plays unseen.
-    if (m_paylineView && m_paylineView->isOpen())
-        return false;
     // A paid spin would clear the total of a finished series that waits for its collect.
     return !m_state.seriesAwaitsCollect();
 }
