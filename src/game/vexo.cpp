@@ -14,6 +14,7 @@
 #include "game/linesandbets.h"
 #include "game/spinchain.h"
 #include "game/wincounter.h"
+#include "game/windowopeners.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     m_scatterAnimation = std::make_unique<ScatterAnimation>(*this);
     m_wildAnimation = std::make_unique<WildAnimation>(*this);
     m_multiplierWild = std::make_unique<MultiplierWildAnimation>(*this);
+    m_windowOpeners = std::make_unique<WindowOpeners>(*this);
     m_paylineView = std::make_unique<PaylineView>(*this);
 
     const auto timer = [this](int ms, auto tick) {
@@ -115,6 +117,10 @@ void Vexo::connectControls()
     on(m_ui.Image2, &PictureButton::released, [this] { Image2_Click(); });
     on(m_ui.xit, &CommandButton::clicked, [this] { xit_Click(); });
     on(m_ui.btnopenmenu, &PictureBox::mouseMoved, [this] { btnopenmenu_MouseMove(); });
+    on(m_ui.about, &CommandButton::clicked, [this] { m_windowOpeners->about_Click(); });
+    on(m_ui.mnuviewpaytable, &CommandButton::clicked, [this] { m_windowOpeners->mnuviewpaytable_Click(); });
+    on(m_ui.btnoptions, &PictureButton::pressed, [this] { m_windowOpeners->btnoptions_MouseDown(); });
+    on(m_ui.btnoptions, &PictureButton::released, [this] { m_windowOpeners->btnoptions_MouseUp(); });
     for (int k = 1; k <= 26; ++k)
         on(m_ui.lin[k], &PictureBox::mouseMoved, [this, k] { m_paylineView->lin_MouseMove(k); });
     on(m_ui.viewpaylines, &CommandButton::clicked, [this] { m_paylineView->viewpaylines_Click(); });

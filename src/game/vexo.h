@@ -26,6 +26,7 @@ class ScatterAnimation;
 class SpinChain;
 class WildAnimation;
 class WinCounter;
+class WindowOpeners;
 
 // The module variables shared by the main window and the options window.
 struct Modvexo {
@@ -86,6 +87,7 @@ public:
     CoinSlot& coinSlot() { return *m_coinSlot; }
     WinCounter& winCounter() { return *m_winCounter; }
     LineFlash& lineFlash() { return *m_lineFlash; }
+    WindowOpeners& windowOpeners() { return *m_windowOpeners; }
     PaylineView& paylineView() { return *m_paylineView; }
 
     // Lets pending events run where the game's rules place a yield. A handler that runs inside it runs
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<ScatterAnimation> m_scatterAnimation;
     std::unique_ptr<WildAnimation> m_wildAnimation;
     std::unique_ptr<MultiplierWildAnimation> m_multiplierWild;
+    std::unique_ptr<WindowOpeners> m_windowOpeners;
     std::unique_ptr<PaylineView> m_paylineView;
 
     bool m_keyPreview = true;

@@ -1,0 +1,960 @@
+#include "fakes.h"
+
+#include "game/spinchain.h"
+#include "game/url.h"
+#include "game/windowopeners.h"
+#include "platform/inisettingsstore.h"
+#include "widgets/commandbutton.h"
+#include "windows/aboutvexo.h"
+#include "windows/frmvexooptions.h"
+#include "windows/vexopays.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vexo;
+using namespace vexo::test;
+
+class TestWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void openersOpenTheirWindow_data();
+    void openersOpenTheirWindow();
+    void openersRefuse_data();
+    void openersRefuse();
+    void optionsOpeningListsTheSlotsAndShowsTheOptions();
+    void openingStatistics_data();
+    void openingStatistics();
+    void slotSwitch_data();
+    void slotSwitch();
+    void slotSwitchSavesNothingOfTheSlotLeft();
+    void clickOnTheCurrentSlotKeepsItsChanges();
+    void slotWhoseSaveFailedIsNotLeft();
+    void eventsInsideTheSlotSwitchYield();
+    void nameEntry_data();
+    void nameEntry();
+    void namesRoundTripThroughTheSettingsFile_data();
+    void namesRoundTripThroughTheSettingsFile();
+    void deleteDetails_data();
+    void deleteDetails();
+    void closing_data();
+    void closing();
+    void optionButtons_data();
+    void optionButtons();
+    void largeScreen_data();
+    void largeScreen();
+    void originalScreen();
+    void aboutWindow();
+    void aboutWindowCloses_data();
+    void aboutWindowCloses();
+    void paytableWindow_data();
+    void paytableWindow();
+};
+
+namespace {
+
+const QString kCaption = QStringLiteral("Current Player       ");
+
+// A prefix as the statistics labels have it: words padded with blanks to a length.
+QString p(const char* words, int length)
+{
+    return QString::fromUtf8(words).leftJustified(length);
+}
+
+void store(Rig& rig, const QStringList& pairs, const QString& slot = QStringLiteral("1"))
+{
+    for (const QString& pair : pairs)
+        rig.storeRecord(pair.section('=', 0, 0), pair.section('=', 1), slot);
+}
+
+// A whole record for a slot, with some keys replaced.
+QStringList fullRecord(const QStringList& changes = {})
+{
+    QStringList pairs = {"howmanyspins=0", "soundonoff=0",     "machinepay=4",  "winroll=0",
+                         "reelspeed=1",    "amountinvested=0", "wager=0",       "total=0",
+                         "bank=0",         "games=0",          "currentplayer="};
+    for (const QString& change : changes) {
+        const QString key = change.section('=', 0, 0);
+        for (QString& pair : pairs)
+            if (pair.section('=', 0, 0) == key)
+                pair = change;
+    }
+    return pairs;
+}
+
+FrmVexoOptions* options(Vexo& v)
+{
+    return v.windowOpeners().options();
+}
+
+FrmVexoOptions& openOptions(Vexo& v)
+{
+    v.handle([&] { v.windowOpeners().btnoptions_MouseDown(); });
+    FrmVexoOptions* w = options(v);
+    Q_ASSERT(w);
+    return *w;
+}
+
+QStringList statistics(const FrmVexoOptions& w)
+{
+    return {w.lblcurrentplayer->text(), w.lblgames->text(),    w.lblwager->text(),    w.lbltotalwon->text(),
+            w.lblwinlose->text(),       w.lblreturned->text(), w.lblinvested->text(), w.lblfreespins->text()};
+}
+
+template <std::size_t N> int checkedIndex(const std::array<QRadioButton*, N>& group, int first)
+{
+    for (std::size_t i = first; i < N; ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool anyHighlightBoxShown(Vexo& v)
+{
+    for (int k = 1; k <= 15; ++k)
+        if (!v.ui().flasher[k]->isHidden())
+            return true;
+    return false;
+}
+
+// Opens a window by name through its control, as the player does.
+void pressOpener(Vexo& v, const QString& opener)
+{
+    if (opener == "about")
+        v.ui().about->click();
+    else if (opener == "paytable")
+        v.ui().mnuviewpaytable->click();
+    else
+        QTest::mousePress(v.ui().btnoptions, Qt::LeftButton);
+}
+
+QWidget* openedWindow(Vexo& v, const QString& opener)
+{
+    WindowOpeners& o = v.windowOpeners();
+    if (opener == "about")
+        return o.aboutWindow();
+    if (opener == "paytable")
+        return o.pays();
+    return o.options();
+}
+
+} // namespace
+
+void TestWindows::openersOpenTheirWindow_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("click");
+    for (const char* opener : {"about", "paytable", "options"}) {
+        const int click = QByteArray(opener) == "options" ? 130 : 128;
+        QTest::addRow("%s, sound on", opener) << opener << true << click;
+        QTest::addRow("%s, sound off", opener) << opener << false << click;
+    }
+}
+
+void TestWindows::openersOpenTheirWindow()
+{
+    QFETCH(QString, opener);
+    QFETCH(bool, soundOn);
+    QFETCH(int, click);
+    Rig rig;
+    rig.storeRecord("soundonoff", soundOn ? "-1" : "0");
+    Vexo& v = rig.start();
+    VexoControls& ui = v.ui();
+    ui.menupic->show();
+    ui.pannomoney->show();
+    ui.doublebutton->setEnabled(true);
+    v.timers().tmrlineflash->on();
+    v.timers().Timer4->on();
+    rig.sound.played.clear();
+
+    pressOpener(v, opener);
+
+    QWidget* w = openedWindow(v, opener);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(!v.isEnabled());
+    QCOMPARE(rig.sound.played, soundOn ? std::vector<int>{click} : std::vector<int>{});
+    // The main window's timers keep running behind the window.
+    QVERIFY(v.timers().tmrlineflash->isOn());
+    QVERIFY(v.timers().Timer4->isOn());
+    // Only the pay table takes the not-enough-credit panel away.
+    QCOMPARE(ui.pannomoney->isHidden(), opener == "paytable");
+    if (opener == "options") {
+        QVERIFY(!ui.doublebutton->isEnabledTo(&v));
+        QVERIFY(!ui.btnoptions->isShown());
+        QVERIFY(!ui.menupic->isHidden());
+    } else {
+        QVERIFY(ui.doublebutton->isEnabledTo(&v));
+        QVERIFY(ui.menupic->isHidden());
+        QCOMPARE(w->pos(), QPoint(0, 0));
+    }
+}
+
+void TestWindows::openersRefuse_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("opens");
+    for (const char* opener : {"about", "paytable", "options"}) {
+        const bool options = QByteArray(opener) == "options";
+        QTest::addRow("free-spin series, %s", opener) << "series" << opener << false;
+        QTest::addRow("autoplay, %s", opener) << "autoplay" << opener << !options;
+        QTest::addRow("gamble open, %s", opener) << "gamble" << opener << !options;
+        QTest::addRow("inside a spin's yield, %s", opener) << "spin" << opener << !options;
+    }
+    QTest::newRow("coins dropping in, options") << "coins"
+                                                << "options" << false;
+}
+
+void TestWindows::openersRefuse()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, opener);
+    QFETCH(bool, opens);
+    Rig rig;
+    store(rig, {"soundonoff=-1", "bank=1000"});
+    Vexo& v = rig.start();
+    VexoControls& ui = v.ui();
+    ui.menupic->show();
+    ui.pannomoney->show();
+    if (state == "series")
+        v.st().freespinmode = true;
+    else if (state == "autoplay")
+        v.st().autoplaymode = kAutoplayOn;
+    else if (state == "gamble")
+        ui.pandouble->show();
+    else if (state == "coins")
+        v.timers().tmrcoins->on();
+    rig.sound.played.clear();
+
+    if (state == "spin") {
+        rig.rng.push({kQuietStops[0], kQuietStops[1], kQuietStops[2], kQuietStops[3], kQuietStops[4]});
+        rig.yielder.at(1, [&] { v.handle([&] { pressOpener(v, opener); }); });
+        v.handle([&] { v.spin().play_Click(1); });
+        QCOMPARE(v.record().bank, 975); // the spin went on to its end
+    } else {
+        v.handle([&] { pressOpener(v, opener); });
+    }
+
+    const int click = opener == "options" ? 130 : 128;
+    QCOMPARE(openedWindow(v, opener) != nullptr, opens);
+    QCOMPARE(v.isEnabled(), !opens);
+    QCOMPARE(rig.sound.count(click), opens ? 1 : 0);
+    if (!opens) {
+        QVERIFY(!ui.menupic->isHidden());
+        QCOMPARE(ui.pannomoney->isHidden(), state == "spin"); // a spin that goes ahead hides it itself
+    }
+    if (opener == "options") {
+        QVERIFY(!ui.btnoptions->isShown()); // the pressed look, until the release
+        v.handle([&] { v.windowOpeners().btnoptions_MouseUp(); });
+        QVERIFY(ui.btnoptions->isShown());
+    }
+}
+
+void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
+{
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "winroll=1", "reelspeed=4", "machinepay=3", "soundonoff=-1",
+                           "bank=300"}));
+    rig.storeRecord("currentplayer", "bob", "2");
+    rig.storeRecord("currentplayer", QString::fromUtf8("Zoë x"), "4");
+    rig.storeRecord("bank", "77", "5"); // a record without a name is vacant
+    Vexo& v = rig.start();
+    v.record().bank = 310; // won since start-up: the opening saves it first
+    const int syncs = rig.store.syncs;
+
+    FrmVexoOptions& w = openOptions(v);
+
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vexo Options"));
+    QCOMPARE(rig.store.syncs, syncs + 1);
+    QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("310"));
+    QCOMPARE(v.record().bank, 310);
+    const QStringList names = {w.machine[1]->text(), w.machine[2]->text(), w.machine[3]->text(),
+                               w.machine[4]->text(), w.machine[5]->text(), w.machine[6]->text()};
+    QCOMPARE(names, (QStringList{"ANN", "BOB", "Vacant", QString::fromUtf8("ZOË X"), "Vacant", "Vacant"}));
+    QCOMPARE(checkedIndex(w.machine, 1), 1);
+    QCOMPARE(v.windowTitle(), kCaption + "ANN");
+    QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("310"));
+
+    QCOMPARE(checkedIndex(w.wincounter, 1), 1);
+    QCOMPARE(w.wincounter[1]->text(), QStringLiteral(" ON"));
+    QCOMPARE(w.wincounter[2]->text(), QString());
+    QCOMPARE(checkedIndex(w.setspeed, 0), 2);
+    QCOMPARE(w.speedlab->text(), QStringLiteral("Current Speed =   3"));
+    QCOMPARE(checkedIndex(w.Amtpayout, 0), 1);
+    QCOMPARE(checkedIndex(w.sounds, 1), 1);
+    QCOMPARE(v.record().reelspeed, qint16(4));
+    QCOMPARE(v.record().machinepay, qint16(3));
+    QCOMPARE(v.record().winroll, qint16(1));
+    QCOMPARE(v.record().soundonoff, kTrue);
+
+    // A first start: every slot vacant, count-up off, speed 1, payout 4 and sound off shown.
+    Rig fresh;
+    Vexo& first = fresh.start();
+    FrmVexoOptions& f = openOptions(first);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(f.machine[k]->text(), QStringLiteral("Vacant"));
+    QCOMPARE(checkedIndex(f.machine, 1), 1);
+    QCOMPARE(checkedIndex(f.wincounter, 1), 2);
+    QCOMPARE(f.wincounter[2]->text(), QStringLiteral(" OFF"));
+    QCOMPARE(f.wincounter[1]->text(), QString());
+    QCOMPARE(checkedIndex(f.setspeed, 0), 0);
+    QCOMPARE(checkedIndex(f.Amtpayout, 0), 0);
+    QCOMPARE(checkedIndex(f.sounds, 1), 2);
+    QCOMPARE(fresh.store.values.value("player1/currentplayer", "missing"), QString());
+    QCOMPARE(fresh.store.values.value("player1/reelspeed"), QStringLiteral("1"));
+}
+
+void TestWindows::openingStatistics_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("reelspeed");
+
+    QTest::newRow("no games") << fullRecord({"currentplayer=ann", "bank=500", "reelspeed=8"})
+                              << QStringList{p("Current Player", 18) + "ANN", p("Games Played", 18),
+                                             p("Total Wagered", 18),          p("Total Won", 15),
+                                             p("Winning/Losing", 19),         p("Returned To Player", 23),
+                                             p("Total Invested", 20),         p("Freespins Won", 18)}
+                              << 8;
+    QTest::newRow("with games")
+        << fullRecord({"currentplayer=Ann", "games=20", "wager=1000", "total=950", "bank=300",
+                       "amountinvested=800", "howmanyspins=2", "reelspeed=8"})
+        << QStringList{p("Current Player", 18) + "ANN",  p("Games Played", 24) + "20",
+                       p("Total Wagered", 24) + "1000",  p("Total Won", 28) + "950",
+                       p("Winning/Losing", 25) + "-500", p("Returned To Player     %", 25) + "95",
+                       p("Total Invested", 27) + "800",  p("Freespins Won", 25) + "2"}
+        << 8;
+    // No return can be worked out: the label stays empty, and the slot switch falls back to speed 1.
+    QTest::newRow("games but nothing wagered")
+        << fullRecord({"games=3", "total=0", "wager=0", "reelspeed=8"})
+        << QStringList{p("Current Player", 18),       p("Games Played", 24) + "3",
+                       p("Total Wagered", 24) + "0",  p("Total Won", 28) + "0",
+                       p("Winning/Losing", 25) + "0", QString(),
+                       p("Total Invested", 27) + "0", p("Freespins Won", 25) + "0"}
+        << 1;
+    QTest::newRow("balance beyond 32 bits") << fullRecord({"games=1", "wager=1", "total=1", "bank=2147483647",
+                                                           "amountinvested=-5", "reelspeed=8"})
+                                            << QStringList{p("Current Player", 18),
+                                                           p("Games Played", 24) + "1",
+                                                           p("Total Wagered", 24) + "1",
+                                                           p("Total Won", 28) + "1",
+                                                           QString(),
+                                                           p("Returned To Player     %", 25) + "100",
+                                                           p("Total Invested", 27) + "-5",
+                                                           p("Freespins Won", 25) + "0"}
+                                            << 1;
+}
+
+void TestWindows::openingStatistics()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, captions);
+    QFETCH(int, reelspeed);
+    Rig rig;
+    store(rig, stored);
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    QCOMPARE(statistics(w), captions);
+    QCOMPARE(v.record().reelspeed, qint16(reelspeed));
+}
+
+void TestWindows::slotSwitch_data()
+{
+    QTest::addColumn<QStringList>("stored"); // the record of the slot switched to
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("name");   // upper case, as shown
+    QTest::addColumn<QString>("credit"); // PANELBANK, then Lblcredit
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QList<int>>("record"); // reelspeed, machinepay, winroll, soundonoff, howmanyspins
+    QTest::addColumn<QList<int>>("shown");  // speed, payout, count-up and sound buttons checked (-1 none)
+
+    const QStringList noGames = {
+        p("Games Played", 22),       p("Total Wagered", 22),  p("Total Won", 19),    p("Winning/Losing", 20),
+        p("Returned To Player", 19), p("Total Invested", 19), p("Freespins Won", 18)};
+    QTest::newRow("vacant slot") << QStringList{} << 2 << QString() << "0|$ 0"
+                                 << (QStringList{p("Current Player", 18)} + noGames)
+                                 << QList<int>{1, 4, 0, -1, 0} << QList<int>{0, 0, 2, 1};
+    QTest::newRow("named slot with games")
+        << fullRecord({"currentplayer=Lucky7", "games=4", "wager=100", "total=40", "bank=1234",
+                       "amountinvested=2000", "howmanyspins=1", "winroll=1", "reelspeed=10", "machinepay=2"})
+        << 5 << "LUCKY7"
+        << "1234|$ 12.34"
+        << QStringList{p("Current Player", 17) + "LUCKY7", p("Games Played", 24) + "4",
+                       p("Total Wagered", 24) + "100",     p("Total Won", 28) + "40",
+                       p("Winning/Losing", 25) + "-766",   p("Returned To Player     %", 25) + "40",
+                       p("Total Invested", 27) + "2000",   p("Freespins Won", 18) + "1"}
+        << QList<int>{10, 2, 1, 0, 1} << QList<int>{4, 2, 1, 2};
+    QTest::newRow("damaged key after the speed")
+        << fullRecord({"currentplayer=cy", "reelspeed=8", "games=x", "bank=50"}) << 3 << "CY"
+        << "50|$ 0.5" << (QStringList{p("Current Player", 18) + "CY"} + noGames) << QList<int>{1, 4, 0, 0, 0}
+        << QList<int>{0, 0, 2, 2};
+    QTest::newRow("damaged key before the speed")
+        << fullRecord({"currentplayer=cy", "howmanyspins=", "reelspeed=8"}) << 3 << "CY"
+        << "0|$ 0" << (QStringList{p("Current Player", 18) + "CY"} + noGames) << QList<int>{8, 4, 0, 0, 0}
+        << QList<int>{3, 0, 2, 2};
+    QTest::newRow("values no button writes")
+        << fullRecord({"currentplayer=dee", "reelspeed=3", "machinepay=7", "soundonoff=1"}) << 6 << "DEE"
+        << "0|$ 0" << (QStringList{p("Current Player", 18) + "DEE"} + noGames) << QList<int>{3, 7, 0, 1, 0}
+        << QList<int>{-1, -1, 2, -1};
+}
+
+void TestWindows::slotSwitch()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(int, slot);
+    QFETCH(QString, name);
+    QFETCH(QString, credit);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<int>, record);
+    QFETCH(QList<int>, shown);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "soundonoff=-1", "reelspeed=2", "machinepay=3", "bank=500",
+                           "howmanyspins=3", "winroll=1", "games=9", "wager=90"}));
+    store(rig, stored, QString::number(slot));
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    const int syncs = rig.store.syncs;
+
+    w.machine[slot]->click();
+
+    const PlayerRecord& rec = v.record();
+    QCOMPARE(v.mod().currentslot, QString::number(slot));
+    QCOMPARE(checkedIndex(w.machine, 1), slot);
+    QCOMPARE(w.machine[slot]->text(), name.isEmpty() ? QStringLiteral("Vacant") : name);
+    QCOMPARE(v.windowTitle(), kCaption + name);
+    QCOMPARE(v.ui().PANELBANK->text() + "|" + v.ui().Lblcredit->text(), credit);
+    QCOMPARE(statistics(w), captions);
+    QCOMPARE((QList<int>{rec.reelspeed, rec.machinepay, rec.winroll, rec.soundonoff, rec.howmanyspins}),
+             record);
+    QCOMPARE((QList<int>{checkedIndex(w.setspeed, 0), checkedIndex(w.Amtpayout, 0),
+                         checkedIndex(w.wincounter, 1), checkedIndex(w.sounds, 1)}),
+             shown);
+    if (shown[0] < 0)
+        QCOMPARE(w.speedlab->text(), QString());
+    QCOMPARE(rig.store.syncs, syncs); // the switch writes nothing
+}
+
+void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
+{
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
+    store(rig, fullRecord({"currentplayer=Bob", "reelspeed=4", "bank=20"}), "2");
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    w.setspeed[3]->click();
+    QCOMPARE(v.record().reelspeed, qint16(8));
+    w.machine[2]->click();
+    w.setspeed[4]->click();
+    w.btnokplayer->click();
+
+    // Slot 1 keeps what the opening saved; slot 2 is saved with its own record.
+    QCOMPARE(rig.store.values.value("player1/reelspeed"), QStringLiteral("1"));
+    QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("10"));
+    QCOMPARE(rig.store.values.value("player2/bank"), QStringLiteral("20"));
+    QCOMPARE(v.record().currentplayer, QStringLiteral("Bob"));
+
+    // The next opening starts from the slot in play.
+    FrmVexoOptions& again = openOptions(v);
+    QCOMPARE(checkedIndex(again.machine, 1), 2);
+    QCOMPARE(again.lblcurrentplayer->text(), p("Current Player", 18) + "BOB");
+    QCOMPARE(checkedIndex(again.setspeed, 0), 4);
+}
+
+void TestWindows::clickOnTheCurrentSlotKeepsItsChanges()
+{
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    w.setspeed[3]->click();
+    w.Amtpayout[2]->click();
+    const int yields = rig.yielder.count;
+
+    w.machine[1]->click();
+
+    QCOMPARE(v.record().reelspeed, qint16(8));
+    QCOMPARE(v.record().machinepay, qint16(2));
+    QCOMPARE(rig.yielder.count, yields); // no switch ran
+    QCOMPARE(checkedIndex(w.machine, 1), 1);
+}
+
+void TestWindows::slotWhoseSaveFailedIsNotLeft()
+{
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "bank=100"}));
+    store(rig, fullRecord({"currentplayer=Bob", "bank=5"}), "2");
+    Vexo& v = rig.start();
+    v.record().bank = 450; // coins inserted since the last save
+    rig.store.syncSucceeds = false;
+    FrmVexoOptions& w = openOptions(v);
+
+    w.machine[2]->click();
+    QCOMPARE(v.mod().currentslot, QStringLiteral("1"));
+    QCOMPARE(checkedIndex(w.machine, 1), 1);
+    QCOMPARE(v.record().bank, 450);
+
+    // Once the store takes the record again, the slot is saved on the way out.
+    rig.store.syncSucceeds = true;
+    w.machine[2]->click();
+    QCOMPARE(v.mod().currentslot, QStringLiteral("2"));
+    QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("450"));
+    QCOMPARE(v.record().bank, 5);
+}
+
+void TestWindows::eventsInsideTheSlotSwitchYield()
+{
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann"}));
+    store(rig, fullRecord({"currentplayer=Cy", "bank=30"}), "3");
+    Vexo& v = rig.start();
+
+    // Another slot chosen while the opening's switch waits: the opening shows that slot.
+    rig.yielder.at(1, [&] { options(v)->machine[3]->click(); });
+    FrmVexoOptions& w = openOptions(v);
+    QCOMPARE(v.mod().currentslot, QStringLiteral("3"));
+    QCOMPARE(checkedIndex(w.machine, 1), 3);
+    QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 18) + "CY");
+    QCOMPARE(v.windowTitle(), kCaption + "CY");
+    QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("30"));
+    w.close();
+
+    // Closed while a switch waits in its yield: the switch ends on the closed window, which the opener
+    // does not replace under its feet.
+    FrmVexoOptions* inYield = nullptr;
+    bool replaced = true;
+    rig.yielder.at(1, [&] {
+        inYield = options(v);
+        inYield->close();
+        v.handle([&] { v.windowOpeners().btnoptions_MouseDown(); });
+        replaced = options(v) != inYield;
+    });
+    FrmVexoOptions& second = openOptions(v);
+    QCOMPARE(&second, inYield);
+    QVERIFY(!replaced);
+    QVERIFY(second.closed());
+    QVERIFY(!second.isVisible());
+    QVERIFY(v.isEnabled());
+    QCOMPARE(rig.store.values.value("player3/bank"), QStringLiteral("30"));
+
+    FrmVexoOptions& third = openOptions(v);
+    QVERIFY(!third.closed());
+    QVERIFY(third.isVisible());
+    QVERIFY(!v.isEnabled());
+}
+
+void TestWindows::nameEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name"); // as stored afterwards
+    QTest::newRow("nothing") << QString() << "Nothing Entered"
+                             << "Ann";
+    QTest::newRow("13 characters") << "abcdefghijklm"
+                                   << "Name Too Long"
+                                   << "Ann";
+    QTest::newRow("12 characters") << "abcdefghijkl" << QString() << "abcdefghijkl";
+    QTest::newRow("one blank") << " " << QString() << " ";
+    QTest::newRow("mixed case") << "Lucky7" << QString() << "Lucky7";
+    QTest::newRow("12 characters beyond one byte")
+        << QString::fromUtf8("Zoë漢字∑ 🎰abcd") << QString() << QString::fromUtf8("Zoë漢字∑ 🎰abcd");
+}
+
+void TestWindows::nameEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, name);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "bank=350"}));
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    const int syncs = rig.store.syncs;
+    v.ui().PANELBANK->setText(QString());
+
+    w.player1->setText(typed);
+    QTest::keyClick(w.player1, Qt::Key_Return);
+
+    const bool accepted = message.isEmpty();
+    QCOMPARE(rig.messages.shown.size(), accepted ? size_t(0) : size_t(1));
+    if (!accepted) {
+        QCOMPARE(rig.messages.shown[0].text, message);
+        QCOMPARE(rig.messages.shown[0].style, 64);
+        QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+    }
+    QVERIFY(w.player1->text().isEmpty());
+    QCOMPARE(v.record().currentplayer, name);
+    QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 16) + name.toUpper());
+    QCOMPARE(rig.store.syncs, syncs + (accepted ? 1 : 0));
+    QCOMPARE(rig.store.values.value("player1/currentplayer"), name);
+    QCOMPARE(w.machine[1]->text(), name.toUpper());
+    if (accepted) {
+        QCOMPARE(v.windowTitle(), kCaption + name.toUpper());
+        QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("350"));
+    }
+    // Other keys reach the box.
+    QTest::keyClicks(w.player1, "ab");
+    QCOMPARE(w.player1->text(), QStringLiteral("ab"));
+}
+
+void TestWindows::namesRoundTripThroughTheSettingsFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ini punctuation") << "a;b=c[d]#e";
+    QTest::newRow("quotes and comma") << "\"x\", 'y'";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë 漢字 ∑");
+    QTest::newRow("variant-like") << "@Variant(x)";
+    QTest::newRow("backslashes") << "\\n\\\\ %20";
+}
+
+void TestWindows::namesRoundTripThroughTheSettingsFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("zivirudu.ini");
+    Rig fakes;
+    {
+        IniSettingsStore ini(file);
+        Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
+                    fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
+        Vexo v(ports);
+        v.Form_Load();
+        FrmVexoOptions& w = openOptions(v);
+        w.player1->setText(name);
+        QTest::keyClick(w.player1, Qt::Key_Enter);
+        w.btnokplayer->click();
+        QVERIFY(fakes.messages.shown.empty());
+    }
+    IniSettingsStore ini(file);
+    Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
+                fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
+    Vexo v(ports);
+    v.Form_Load();
+    QCOMPARE(v.record().currentplayer, name);
+    FrmVexoOptions& w = openOptions(v);
+    QCOMPARE(w.machine[1]->text(), name.toUpper());
+}
+
+void TestWindows::deleteDetails_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestWindows::deleteDetails()
+{
+    QFETCH(bool, yes);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "bank=300", "games=5", "wager=200", "total=100",
+                           "amountinvested=5000", "howmanyspins=2", "machinepay=2", "winroll=1",
+                           "reelspeed=8", "soundonoff=-1"}));
+    rig.store.values.insert("notice/autoplay", "-1");
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    const int syncs = rig.store.syncs;
+    rig.messages.answer = yes ? Answer::yes : Answer::no;
+
+    w.Btndeletedetails->click();
+
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.messages.shown[0].text,
+             QStringLiteral("Are you sure you want to Delete Current Player's Details ?"));
+    QCOMPARE(rig.messages.shown[0].style, 276);
+    QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+    QVERIFY(w.closed());
+    QVERIFY(!w.isVisible());
+    QVERIFY(v.isEnabled());
+    const PlayerRecord& r = v.record();
+    const QList<int> money = {r.bank,           r.games,        r.wager,     r.total,
+                              r.amountinvested, r.howmanyspins, r.machinepay};
+    QCOMPARE(money, (yes ? QList<int>{0, 0, 0, 0, 0, 0, 4} : QList<int>{300, 5, 200, 100, 5000, 2, 2}));
+    // The name and the other options stay either way.
+    QCOMPARE(r.currentplayer, QStringLiteral("Ann"));
+    QCOMPARE((QList<int>{r.winroll, r.reelspeed, r.soundonoff}), (QList<int>{1, 8, -1}));
+    QCOMPARE(rig.store.values.value("player1/bank"), yes ? QStringLiteral("0") : QStringLiteral("300"));
+    QCOMPARE(rig.store.values.value("player1/machinepay"), yes ? QStringLiteral("4") : QStringLiteral("2"));
+    QCOMPARE(rig.store.values.value("notice/autoplay"), QStringLiteral("-1"));
+    QCOMPARE(rig.store.syncs, syncs + (yes ? 2 : 1));
+    if (yes) {
+        QCOMPARE(v.ui().PANELBANK->text(), QString());
+        QCOMPARE(v.ui().Lblcredit->text(), QString());
+        QCOMPARE(statistics(w), (QStringList{p("Current Player", 17) + "ANN", p("Games Played", 24) + "0",
+                                             p("Total Wagered", 24) + "0", p("Total Won", 28) + "0",
+                                             p("Winning/Losing", 25) + "0", p("Returned To Player     %", 25),
+                                             p("Total Invested", 27) + "0", p("Freespins Won", 18) + "0"}));
+    } else {
+        QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("300"));
+    }
+}
+
+void TestWindows::closing_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("O.K.") << true << 2;
+    QTest::newRow("close box") << false << 1;
+}
+
+void TestWindows::closing()
+{
+    QFETCH(bool, byOk);
+    QFETCH(int, saves);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann"}));
+    store(rig, fullRecord({"currentplayer=Bob", "reelspeed=0"}), "2");
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(v);
+    w.machine[2]->click();
+    QCOMPARE(v.record().reelspeed, qint16(0));
+    v.ui().flasher[4]->show();
+    v.ui().flasher[12]->show();
+    v.ui().doublebutton->setEnabled(true);
+    w.player1->setText("half typed");
+    const int syncs = rig.store.syncs;
+
+    if (byOk)
+        w.btnokplayer->click();
+    else
+        w.close();
+
+    QVERIFY(w.closed());
+    QVERIFY(!w.isVisible());
+    QVERIFY(v.isEnabled());
+    QVERIFY(v.isVisible());
+    QVERIFY(!anyHighlightBoxShown(v));
+    QVERIFY(!v.ui().doublebutton->isEnabled());
+    QVERIFY(w.player1->text().isEmpty());
+    QCOMPARE(v.record().reelspeed, qint16(1));
+    QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("1"));
+    QCOMPARE(rig.store.syncs, syncs + saves);
+}
+
+void TestWindows::optionButtons_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("captions"); // speedlab, or the two count-up captions
+
+    const int pays[] = {4, 3, 2};
+    for (int i = 0; i <= 2; ++i)
+        QTest::addRow("Amtpayout(%d)", i) << "Amtpayout" << i << pays[i] << QString();
+    const int speeds[] = {1, 2, 4, 8, 10};
+    for (int i = 0; i <= 4; ++i)
+        QTest::addRow("setspeed(%d)", i)
+            << "setspeed" << i << speeds[i] << QStringLiteral("Current Speed =   %1").arg(i + 1);
+    QTest::newRow("sounds(1)") << "sounds" << 1 << -1 << QString();
+    QTest::newRow("sounds(2)") << "sounds" << 2 << 0 << QString();
+    QTest::newRow("wincounter(1)") << "wincounter" << 1 << 1 << " ON|";
+    QTest::newRow("wincounter(2)") << "wincounter" << 2 << 0 << "| OFF";
+}
+
+void TestWindows::optionButtons()
+{
+    QFETCH(QString, group);
+    QFETCH(int, index);
+    QFETCH(int, value);
+    QFETCH(QString, captions);
+    for (const char* start : {"soundonoff=-1", "soundonoff=0"}) {
+        // From both ends: the other values first, then the button; a second click changes nothing.
+        Rig rig;
+        store(rig, fullRecord({start, QStringLiteral("winroll=%1").arg(value == 1 ? 0 : 1), "reelspeed=10",
+                               "machinepay=2"}));
+        Vexo& v = rig.start();
+        FrmVexoOptions& w = openOptions(v);
+        const int syncs = rig.store.syncs;
+        rig.sound.played.clear();
+        for (int click = 0; click < 2; ++click) {
+            PlayerRecord& r = v.record();
+            QString shown;
+            if (group == "Amtpayout") {
+                w.Amtpayout[index]->click();
+                QCOMPARE(r.machinepay, qint16(value));
+            } else if (group == "setspeed") {
+                w.setspeed[index]->click();
+                QCOMPARE(r.reelspeed, qint16(value));
+                shown = w.speedlab->text();
+            } else if (group == "sounds") {
+                w.sounds[index]->click();
+                QCOMPARE(r.soundonoff, qint16(value));
+            } else {
+                w.wincounter[index]->click();
+                QCOMPARE(r.winroll, qint16(value));
+                shown = w.wincounter[1]->text() + "|" + w.wincounter[2]->text();
+            }
+            QCOMPARE(shown, captions);
+        }
+        QVERIFY(rig.sound.played.empty());
+        QCOMPARE(rig.store.syncs, syncs); // the next record save takes the value
+    }
+}
+
+void TestWindows::largeScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("already");
+    QTest::newRow("800 x 600") << QSize(800, 600) << true;
+    QTest::newRow("800 x 480") << QSize(800, 480) << false;
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << false;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false;
+}
+
+void TestWindows::largeScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, already);
+    Rig rig;
+    rig.display.size = screen;
+    Vexo& v = rig.start();
+    rig.display.changes.clear();
+    v.move(40, 30);
+    FrmVexoOptions& w = openOptions(v);
+    const int syncs = rig.store.syncs;
+
+    w.cmdlargescreen->click();
+
+    if (already) {
+        QCOMPARE(rig.messages.shown.size(), size_t(1));
+        QCOMPARE(rig.messages.shown[0].text, QStringLiteral("Already 800 X 600 resolution !!\r"));
+        QCOMPARE(rig.messages.shown[0].style, 64);
+        QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+        QVERIFY(rig.display.changes.empty());
+        QCOMPARE(v.pos(), QPoint(40, 30));
+    } else {
+        QVERIFY(rig.messages.shown.empty());
+        QCOMPARE(rig.display.changes, std::vector<QSize>{QSize(800, 600)});
+        QCOMPARE(v.pos(), QPoint(0, 0));
+    }
+    QVERIFY(w.closed());
+    QVERIFY(v.isEnabled());
+    QCOMPARE(rig.store.syncs, syncs + 1);
+}
+
+void TestWindows::originalScreen()
+{
+    Rig rig;
+    Vexo& v = rig.start();
+    v.move(40, 30);
+    FrmVexoOptions& w = openOptions(v);
+    const int syncs = rig.store.syncs;
+
+    w.cmdorigonal->click();
+
+    QCOMPARE(rig.display.restores, 1);
+    QVERIFY(rig.display.changes.empty());
+    QVERIFY(rig.messages.shown.empty());
+    QCOMPARE(v.pos(), QPoint(0, 0));
+    QVERIFY(w.closed());
+    QVERIFY(v.isEnabled());
+    QCOMPARE(rig.store.syncs, syncs + 1);
+}
+
+void TestWindows::aboutWindow()
+{
+    Rig rig;
+    Vexo& v = rig.start();
+    for (int opening = 1; opening <= 2; ++opening) {
+        v.ui().about->click();
+        AboutVexo* a = v.windowOpeners().aboutWindow();
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->windowTitle(), QStringLiteral("About vavur_vexo"));
+        QCOMPARE(a->frameGeometry().height(), 123); // 1845 twips with its frame, as the opener sets it
+        QCOMPARE(a->width(), 382);
+        QCOMPARE(a->pos(), QPoint(0, 0));
+        QCOMPARE(a->focusWidget(), a->cmdok);
+        // Everything the opener leaves in view fits above the cut.
+        QVERIFY(a->cmdtarvik->geometry().bottom() < a->height());
+        QVERIFY(a->Label2->geometry().bottom() < a->height());
+
+        rig.link.succeeds = opening == 1;
+        a->cmdtarvik->click();
+        QCOMPARE(rig.link.opened.back(), kMakerSite);
+        if (opening == 1) {
+            QVERIFY(rig.messages.shown.empty());
+        } else {
+            QCOMPARE(rig.messages.shown.size(), size_t(1));
+            QCOMPARE(rig.messages.shown[0].text, "error Opening Link to " + kMakerSite + "\r\n\r\n2");
+            QCOMPARE(rig.messages.shown[0].style, 0);
+            QCOMPARE(rig.messages.shown[0].title, QStringLiteral("ExecuteLink"));
+        }
+        QVERIFY(a->isVisible());
+        QVERIFY(!v.isEnabled());
+        a->cmdok->click();
+        QVERIFY(v.isEnabled());
+    }
+}
+
+void TestWindows::aboutWindowCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void TestWindows::aboutWindowCloses()
+{
+    QFETCH(QString, how);
+    Rig rig;
+    Vexo& v = rig.start();
+    v.ui().menupic->show();
+    v.ui().about->click();
+    AboutVexo* a = v.windowOpeners().aboutWindow();
+
+    if (how == "ok")
+        a->cmdok->click();
+    else if (how == "enter")
+        QTest::keyClick(a, Qt::Key_Return);
+    else if (how == "escape")
+        QTest::keyClick(a, Qt::Key_Escape);
+    else
+        a->close();
+
+    QVERIFY(!a->isVisible());
+    QVERIFY(v.isEnabled());
+    QVERIFY(v.ui().menupic->isHidden());
+    QVERIFY(rig.link.opened.empty());
+}
+
+void TestWindows::paytableWindow_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("CLOSE") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestWindows::paytableWindow()
+{
+    QFETCH(bool, byButton);
+    Rig rig;
+    Vexo& v = rig.start();
+    v.ui().pannomoney->show();
+    v.ui().mnuviewpaytable->click();
+    VexoPays* pays = v.windowOpeners().pays();
+    QVERIFY(pays->isVisible());
+    QCOMPARE(pays->windowTitle(), QStringLiteral("VEXO PAYTABLE"));
+    QCOMPARE(pays->size(), QSize(498, 375));
+    QCOMPARE(pays->focusWidget(), pays->btnunloadpays);
+    QCOMPARE(pays->btnunloadpays->text(), QStringLiteral("CLOSE"));
+
+    if (byButton)
+        pays->btnunloadpays->click();
+    else
+        pays->close();
+
+    QVERIFY(!pays->isVisible());
+    QVERIFY(v.isEnabled());
+    QVERIFY(v.ui().pannomoney->isHidden());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
