@@ -7,6 +7,7 @@
 #include "display/paylineview.h"
 #include "display/scatteranimation.h"
 #include "display/wildanimation.h"
+#include "gamble/gamble.h"
 #include "game/autoplay.h"
 #include "game/coinslot.h"
 #include "game/freespins.h"
@@ -65,6 +66,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     m_coinSlot = std::make_unique<CoinSlot>(*this);
     m_winCounter = std::make_unique<WinCounter>(*this);
     m_lineFlash = std::make_unique<LineFlash>(*this);
+    m_gamble = std::make_unique<Gamble>(*this);
     m_scatterAnimation = std::make_unique<ScatterAnimation>(*this);
     m_wildAnimation = std::make_unique<WildAnimation>(*this);
     m_multiplierWild = std::make_unique<MultiplierWildAnimation>(*this);
@@ -117,6 +119,13 @@ void Vexo::connectControls()
     on(m_ui.Image2, &PictureButton::released, [this] { Image2_Click(); });
     on(m_ui.xit, &CommandButton::clicked, [this] { xit_Click(); });
     on(m_ui.btnopenmenu, &PictureBox::mouseMoved, [this] { btnopenmenu_MouseMove(); });
+    on(m_ui.doublebutton, &PictureButton::pressed, [this] { m_gamble->doublebutton_MouseDown(); });
+    on(m_ui.doublebutton, &PictureButton::released, [this] { m_gamble->doublebutton_MouseUp(); });
+    on(m_ui.betred, &CommandButton::clicked, [this] { m_gamble->betred_Click(); });
+    on(m_ui.betblack, &CommandButton::clicked, [this] { m_gamble->betblack_Click(); });
+    for (int k = 1; k <= 4; ++k)
+        on(m_ui.suitbet[k], &CommandButton::clicked, [this, k] { m_gamble->suitbet_Click(k); });
+    on(m_ui.cancelbet, &CommandButton::clicked, [this] { m_gamble->cancelbet_Click(); });
     on(m_ui.about, &CommandButton::clicked, [this] { m_windowOpeners->about_Click(); });
     on(m_ui.mnuviewpaytable, &CommandButton::clicked, [this] { m_windowOpeners->mnuviewpaytable_Click(); });
     on(m_ui.btnoptions, &PictureButton::pressed, [this] { m_windowOpeners->btnoptions_MouseDown(); });

@@ -18,6 +18,7 @@ class Autoplay;
 class Keyboard;
 class CoinSlot;
 class FreeSpins;
+class Gamble;
 class LineFlash;
 class LinesAndBets;
 class MultiplierWildAnimation;
@@ -87,6 +88,7 @@ public:
     CoinSlot& coinSlot() { return *m_coinSlot; }
     WinCounter& winCounter() { return *m_winCounter; }
     LineFlash& lineFlash() { return *m_lineFlash; }
+    Gamble& gamble() { return *m_gamble; }
     WindowOpeners& windowOpeners() { return *m_windowOpeners; }
     PaylineView& paylineView() { return *m_paylineView; }
 
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<CoinSlot> m_coinSlot;
     std::unique_ptr<WinCounter> m_winCounter;
     std::unique_ptr<LineFlash> m_lineFlash;
+    std::unique_ptr<Gamble> m_gamble;
     std::unique_ptr<ScatterAnimation> m_scatterAnimation;
     std::unique_ptr<WildAnimation> m_wildAnimation;
     std::unique_ptr<MultiplierWildAnimation> m_multiplierWild;

@@ -234,6 +234,9 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.lblsuit->hide();
     ui.lblblackred =
         label(panel, {240, 750, 2055, 255}, gameFont(kSerif, 9.75), Qt::black, Qt::AlignLeft, false);
+    // The two lines stand one under the other; centred in their unequal boxes they would touch.
+    ui.lblsuit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.lblblackred->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui.piccardholder = box(panel, {1080, 1080, 1560, 2355}, picture("piccardholder"));
     ui.piccardholder->setStretch(true);
     constexpr Place kSuitPlaces[4] = {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace vexo {
+
+class PictureBox;
+class Vexo;
+
+// The double-up game: the last win (or a collected series total) leaves the credit as the amount at
+// risk, is doubled on a colour or quadrupled on a suit of a drawn card, and is lost or taken back.
+class Gamble {
+public:
+    explicit Gamble(Vexo& vexo);
+
+    void doublebutton_MouseDown();
+    void doublebutton_MouseUp();
+    void betred_Click();
+    void betblack_Click();
+    void suitbet_Click(int Index);
+    void cancelbet_Click();
+
+    // A bet from its press to its end, its card reveal included.
+    bool betRunning() const { return m_betRunning; }
+
+private:
+    enum class Stake { red, black, suit };
+
+    void bet(Stake stake, int suit);
+    void history(int cardimage);
+    void reveal(int card);
+    void won(int factor, int sound);
+    void lost();
+    void slide(PictureBox* picture);
+    void showStakes();
+
+    Vexo& m_v;
+    bool m_betRunning = false;
+};
+
+} // namespace vexo

@@ -1,0 +1,795 @@
+#include "fakes.h"
+
+#include "common/money.h"
+#include "common/spinresult.h"
+#include "gamble/gamble.h"
+#include "game/autoplay.h"
+#include "game/coinslot.h"
+#include "game/keyboard.h"
+#include "game/linesandbets.h"
+#include "game/spinchain.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <limits>
+
+using namespace vexo;
+using namespace vexo::test;
+
+class TestGamble : public QObject {
+    Q_OBJECT
+private slots:
+    void entry_data();
+    void entry();
+    void wonBet_data();
+    void wonBet();
+    void lostBet_data();
+    void lostBet();
+    void takeWin_data();
+    void takeWin();
+    void historyRowShowsTheLastFiveCards();
+    void pressesDuringABetChangeNothing_data();
+    void pressesDuringABetChangeNothing();
+    void entryDuringASpinTakesNothing();
+    void exitWithThePanelOpen_data();
+    void exitWithThePanelOpen();
+    void amountsBeyondTheCreditRange_data();
+    void amountsBeyondTheCreditRange();
+    void takeThatCannotBeCreditedWaits();
+};
+
+namespace {
+
+constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+// Wins 6 coins on 25 lines at a bet of 1, with no special in view.
+constexpr std::array<int, 5> kSmallWin = {3, 4, 4, 1, 1};
+
+enum Card { hearts = 1, clubs, diamonds, spades };
+enum class Stake { red, black, hearts, clubs, diamonds, spades };
+
+// The real window with sound on, a credit, and a win on offer as the evaluation leaves it.
+struct Table {
+    explicit Table(qint32 bank = 1000, qint32 total = 5000)
+    {
+        v = &rig.start();
+        v->record().soundonoff = kTrue;
+        v->record().bank = bank;
+        v->record().total = total;
+        v->record().winroll = 1;
+        rig.sound.played.clear();
+    }
+    GameState& st() { return v->st(); }
+    PlayerRecord& rec() { return v->record(); }
+    VexoControls& ui() { return v->ui(); }
+
+    void offer(qint32 win)
+    {
+        st().thiswin = win;
+        ui().doublebutton->setEnabled(true);
+    }
+    // A paid spin at 25 lines and a bet of 1 whose win stands.
+    void spin(const std::array<int, 5>& stops)
+    {
+        rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
+        v->handle([this] { v->spin().play_Click(1); });
+    }
+    void enter()
+    {
+        v->handle([this] { v->gamble().doublebutton_MouseDown(); });
+    }
+    void bet(Stake stake)
+    {
+        Gamble& g = v->gamble();
+        v->handle([&] {
+            switch (stake) {
+            case Stake::red: g.betred_Click(); break;
+            case Stake::black: g.betblack_Click(); break;
+            default: g.suitbet_Click(int(stake) - 1); break;
+            }
+        });
+    }
+    void bet(Stake stake, int card)
+    {
+        rig.rng.push({card});
+        bet(stake);
+    }
+    void takeWin()
+    {
+        v->handle([this] { v->gamble().cancelbet_Click(); });
+    }
+    // The card a picture shows, by its place in the card list; 0 for none.
+    int cardOf(const QPixmap& picture) const
+    {
+        for (int i = 1; i <= v->imagelistcards().count(); ++i)
+            if (v->imagelistcards().picture(i).cacheKey() == picture.cacheKey())
+                return i;
+        return 0;
+    }
+
+    Rig rig;
+    Vexo* v = nullptr;
+};
+
+QPoint twipsAt(int left, int top)
+{
+    return QPoint(twips(left), twips(top));
+}
+
+// The inputs that the gamble takes away and gives back.
+QString inputs(Table& t)
+{
+    VexoControls& ui = t.ui();
+    QString s;
+    for (int k = 1; k <= 5; ++k)
+        s += ui.payline[k]->isEnabled() ? 'L' : 'l';
+    for (int k = 1; k <= 6; ++k)
+        s += ui.play[k] ? 'P' : 'p';
+    for (int k = 1; k <= 6; ++k)
+        s += ui.pplay[k]->isEnabled() ? 'F' : 'f';
+    s += ui.coinsin->isEnabled() ? 'C' : 'c';
+    s += ui.doublebutton->isEnabled() ? 'G' : 'g';
+    return s;
+}
+const QString kInputsInTheGamble = QStringLiteral("lllllppppppFFFFFFcg");
+const QString kInputsAfterTheGamble = QStringLiteral("LLLLLPPPPPPFFFFFFCg");
+
+// The three command buttons of the panel that a loss takes away.
+QString panelButtons(Table& t)
+{
+    VexoControls& ui = t.ui();
+    QString s;
+    s += ui.betred->isEnabled() ? 'R' : 'r';
+    s += ui.betblack->isEnabled() ? 'B' : 'b';
+    s += ui.cancelbet->isEnabled() ? 'T' : 't';
+    return s;
+}
+
+// The history row as the player reads it, left to right: the card of each shown button.
+QList<int> historyRow(Table& t)
+{
+    QList<std::pair<int, int>> shown;
+    for (int k = 1; k <= 5; ++k) {
+        CommandButton* b = t.ui().historypic[k];
+        if (!b->isHidden())
+            shown.append({b->x(), t.cardOf(b->picture()) - 5});
+    }
+    std::sort(shown.begin(), shown.end());
+    QList<int> row;
+    for (const auto& [x, card] : shown)
+        row << card;
+    return row;
+}
+
+QString joined(const std::vector<int>& values)
+{
+    QStringList items;
+    for (int x : values)
+        items << QString::number(x);
+    return items.join(',');
+}
+
+// Everything a bet, a take or an entry could change, so that two runs can be compared whole.
+QStringList outcome(Table& t)
+{
+    const GameState& s = t.st();
+    const PlayerRecord& r = t.rec();
+    VexoControls& ui = t.ui();
+    QStringList out;
+    out << QStringLiteral("risk %1 last %2 thiswin %3 pos %4")
+               .arg(s.riskamount)
+               .arg(s.lastfreespinwin)
+               .arg(s.thiswin)
+               .arg(s.historypos);
+    out << QStringLiteral("bank %1 total %2 games %3 wager %4")
+               .arg(r.bank)
+               .arg(r.total)
+               .arg(r.games)
+               .arg(r.wager);
+    out << QStringLiteral("panel %1 win %2 lose %3")
+               .arg(!ui.pandouble->isHidden())
+               .arg(!ui.gamblewin->isHidden())
+               .arg(!ui.gamblelose->isHidden());
+    out << inputs(t) + ' ' + panelButtons(t) + ' ' + QString::number(t.v->keyPreview());
+    out << ui.LABWIN->text() + '|' + ui.lblwin->text() + '|' + ui.PANELBANK->text() + '|' +
+               ui.risklab->text() + '|' + ui.lblblackred->text() + '|' + ui.lblsuit->text();
+    QStringList row;
+    for (int card : historyRow(t))
+        row << QString::number(card);
+    out << QStringLiteral("row ") + row.join(',');
+    out << QStringLiteral("sounds ") + joined(t.rig.sound.played);
+    out << QStringLiteral("draws ") + joined(t.rig.rng.draws);
+    out << QStringLiteral("pauses ") + joined(t.rig.sleeper.pauses);
+    out << QStringLiteral("running %1 %2").arg(t.v->spinRunning()).arg(t.v->gamble().betRunning());
+    return out;
+}
+
+std::vector<int> revealPauses()
+{
+    return std::vector<int>(15, 50);
+}
+
+std::vector<int> slidePauses()
+{
+    return std::vector<int>(16, 12);
+}
+
+template <typename T> std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+void TestGamble::entry_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("spin won 150, credit 1000") << 0 << true << Qt::LeftButton;
+    QTest::newRow("a spin's win, right button") << 1 << true << Qt::RightButton;
+    QTest::newRow("collected series total") << 2 << true << Qt::LeftButton;
+    QTest::newRow("sound off") << 0 << false << Qt::MiddleButton;
+}
+
+void TestGamble::entry()
+{
+    QFETCH(int, source);
+    QFETCH(bool, sound);
+    QFETCH(Qt::MouseButton, button);
+    Table t(1000);
+    GameState& st = t.st();
+    VexoControls& ui = t.ui();
+    qint32 amount = 150;
+    switch (source) {
+    case 0: t.offer(150); break;
+    case 1:
+        t.spin(kSmallWin);
+        amount = evaluatePays(drawOf(kSmallWin), 25, 1).win;
+        QVERIFY(amount > 0);
+        QCOMPARE(t.rec().bank, 1000 - 25 + amount);
+        QVERIFY(ui.doublebutton->isEnabled());
+        break;
+    case 2:
+        t.offer(20);
+        st.lastfreespinwin = 500;
+        amount = 500;
+        break;
+    }
+    t.rec().soundonoff = sound ? kTrue : 0;
+    const qint32 bank = t.rec().bank;
+    const qint32 total = t.rec().total;
+    t.v->timers().forEach([](GameTimer* timer) { timer->on(); });
+    for (int k = 1; k <= 15; ++k)
+        ui.flasher[k]->show();
+    t.rig.sound.played.clear();
+    const int yields = t.rig.yielder.count;
+    QCOMPARE(t.v->keyPreview(), true);
+
+    QTest::mousePress(ui.doublebutton, button);
+
+    QCOMPARE(st.riskamount, amount);
+    QCOMPARE(st.lastfreespinwin, 0);
+    QCOMPARE(t.rec().bank, bank - amount);
+    QCOMPARE(t.rec().total, total);
+    QCOMPARE(ui.LABWIN->text(), coinText(amount));
+    QCOMPARE(ui.lblwin->text(), dollartext(amount));
+    QCOMPARE(ui.PANELBANK->text(), coinText(bank - amount));
+    QCOMPARE(ui.Lblcredit->text(), dollartext(bank - amount));
+    QCOMPARE(ui.risklab->text(), QStringLiteral("At Risk  %1").arg(amount));
+    QCOMPARE(ui.lblblackred->text(), QStringLiteral("Black/Red Win = %1").arg(2 * amount));
+    QCOMPARE(ui.lblsuit->text(), QStringLiteral("Suit Win = %1").arg(4 * amount));
+    if (source == 0) {
+        QCOMPARE(ui.lblwin->text(), QStringLiteral("$ 1.5"));
+        QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 8.5"));
+    }
+    QVERIFY(!ui.lblblackred->isHidden());
+    QVERIFY(!ui.lblsuit->isHidden());
+
+    QVERIFY(!ui.pandouble->isHidden());
+    QVERIFY(ui.gamblewin->isHidden());
+    QVERIFY(ui.gamblelose->isHidden());
+    QCOMPARE(inputs(t), kInputsInTheGamble);
+    QCOMPARE(panelButtons(t), QStringLiteral("RBT"));
+    QVERIFY(ui.notes->isEnabled());
+    QVERIFY(!ui.doublebutton->isShown());
+    QCOMPARE(t.v->keyPreview(), false);
+    QCOMPARE(t.rig.sound.played, sound ? std::vector<int>{130} : std::vector<int>{});
+    QCOMPARE(t.rig.yielder.count, yields + 1);
+
+    // The presentation stops where it stands; nothing else is touched.
+    const VexoTimers& timers = t.v->timers();
+    for (GameTimer* stopped :
+         {timers.tmrlineflash, timers.Timerscatters, timers.Timer4, timers.Timerwincounter})
+        QVERIFY(!stopped->isOn());
+    for (GameTimer* running : {timers.tmrshowbuttons, timers.tmrtick, timers.tmrautospin, timers.Timerrespin,
+                               timers.timerwild, timers.tmrfrees, timers.tmrcoins})
+        QVERIFY(running->isOn());
+    for (int k = 1; k <= 15; ++k)
+        QVERIFY(ui.flasher[k]->isHidden());
+
+    QCOMPARE(t.cardOf(ui.piccardholder->picture()), 5);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(t.cardOf(ui.suitbet[k]->picture()), k + 5);
+
+    // The face is back, disabled, at the next re-show; pressing it again does nothing.
+    t.v->handle([&] { timers.tmrshowbuttons->tickNow(); });
+    QVERIFY(ui.doublebutton->isShown());
+    const QStringList open = outcome(t);
+    t.enter();
+    QCOMPARE(outcome(t), open);
+}
+
+void TestGamble::wonBet_data()
+{
+    QTest::addColumn<Stake>("stake");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("sound");
+    QTest::newRow("red on hearts") << Stake::red << int(hearts) << 2 << 114;
+    QTest::newRow("red on diamonds") << Stake::red << int(diamonds) << 2 << 114;
+    QTest::newRow("black on clubs") << Stake::black << int(clubs) << 2 << 116;
+    QTest::newRow("black on spades") << Stake::black << int(spades) << 2 << 116;
+    QTest::newRow("hearts") << Stake::hearts << int(hearts) << 4 << 113;
+    QTest::newRow("clubs") << Stake::clubs << int(clubs) << 4 << 117;
+    QTest::newRow("diamonds") << Stake::diamonds << int(diamonds) << 4 << 120;
+    QTest::newRow("spades") << Stake::spades << int(spades) << 4 << 115;
+}
+
+void TestGamble::wonBet()
+{
+    QFETCH(Stake, stake);
+    QFETCH(int, card);
+    QFETCH(int, factor);
+    QFETCH(int, sound);
+    Table t(1000);
+    VexoControls& ui = t.ui();
+    t.offer(50);
+    t.enter();
+    t.rig.sound.played.clear();
+    const int yields = t.rig.yielder.count;
+    t.rig.rng.push({card});
+
+    // Through the buttons themselves, so that each is wired to its own bet.
+    CommandButton* const buttons[] = {ui.betred,     ui.betblack,   ui.suitbet[1],
+                                      ui.suitbet[2], ui.suitbet[3], ui.suitbet[4]};
+    buttons[int(stake)]->click();
+
+    QCOMPARE(t.st().riskamount, 50 * factor);
+    QCOMPARE(t.rec().bank, 950);
+    QCOMPARE(t.rec().total, 5000);
+    QCOMPARE(t.rig.rng.draws, std::vector<int>{4});
+    QCOMPARE(t.rig.sound.played, (std::vector<int>{130, sound}));
+    QCOMPARE(ui.risklab->text(), QStringLiteral("At Risk  %1").arg(50 * factor));
+    QCOMPARE(ui.lblblackred->text(), QStringLiteral("Black/Red Win = %1").arg(100 * factor));
+    QCOMPARE(ui.lblsuit->text(), QStringLiteral("Suit Win = %1").arg(200 * factor));
+    QCOMPARE(ui.LABWIN->text(), QStringLiteral("50"));
+    QCOMPARE(ui.PANELBANK->text(), QStringLiteral("950"));
+    QVERIFY(!ui.pandouble->isHidden());
+    QCOMPARE(panelButtons(t), QStringLiteral("RBT"));
+    QCOMPARE(inputs(t), kInputsInTheGamble);
+    QCOMPARE(t.v->keyPreview(), false);
+    QVERIFY(!ui.gamblewin->isHidden());
+    QCOMPARE(ui.gamblewin->pos(), twipsAt(700, 4800));
+    QVERIFY(ui.gamblelose->isHidden());
+    QCOMPARE(t.cardOf(ui.piccardholder->picture()), card);
+    QCOMPARE(historyRow(t), QList<int>{card});
+    // Fifteen frames of the peeling back, a yield after each and after the ace; the slide never yields.
+    QCOMPARE(t.rig.yielder.count, yields + 16);
+    QCOMPARE(t.rig.sleeper.pauses, revealPauses() + slidePauses());
+    QVERIFY(!t.v->gamble().betRunning());
+    QVERIFY(t.v->maySpin() == false);
+
+    // The panel stays for the next bet, which doubles again.
+    t.bet(Stake::red, hearts);
+    QCOMPARE(t.st().riskamount, 100 * factor);
+    QVERIFY(!ui.gamblewin->isHidden());
+}
+
+void TestGamble::lostBet_data()
+{
+    QTest::addColumn<Stake>("stake");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("red on clubs") << Stake::red << int(clubs) << true;
+    QTest::newRow("red on spades") << Stake::red << int(spades) << true;
+    QTest::newRow("black on hearts") << Stake::black << int(hearts) << true;
+    QTest::newRow("black on diamonds") << Stake::black << int(diamonds) << true;
+    QTest::newRow("diamonds on hearts, the same colour") << Stake::diamonds << int(hearts) << true;
+    QTest::newRow("spades on clubs") << Stake::spades << int(clubs) << true;
+    QTest::newRow("sound off") << Stake::red << int(spades) << false;
+}
+
+void TestGamble::lostBet()
+{
+    QFETCH(Stake, stake);
+    QFETCH(int, card);
+    QFETCH(bool, sound);
+    Table t(1000);
+    VexoControls& ui = t.ui();
+    t.offer(50);
+    t.enter();
+    t.bet(Stake::red, hearts); // 100 at risk
+    t.rec().soundonoff = sound ? kTrue : 0;
+    t.rig.sound.played.clear();
+    t.rig.sleeper.pauses.clear();
+    const int yields = t.rig.yielder.count;
+
+    t.bet(stake, card);
+
+    QCOMPARE(t.rig.sound.played, sound ? (std::vector<int>{130, 106}) : std::vector<int>{});
+    QCOMPARE(t.rec().bank, 950);
+    QCOMPARE(t.rec().total, 5000);
+    QCOMPARE(ui.PANELBANK->text(), QStringLiteral("950"));
+    QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 9.5"));
+    QCOMPARE(ui.LABWIN->text(), QStringLiteral("No Win"));
+    QCOMPARE(ui.lblwin->text(), QStringLiteral(" "));
+    QCOMPARE(ui.risklab->text(), QStringLiteral("No Win  "));
+    QVERIFY(ui.lblblackred->isHidden());
+    QVERIFY(ui.lblsuit->isHidden());
+    QVERIFY(ui.pandouble->isHidden());
+    QVERIFY(ui.gamblewin->isHidden());
+    QVERIFY(!ui.gamblelose->isHidden());
+    QCOMPARE(ui.gamblelose->pos(), twipsAt(700, 4800));
+    QCOMPARE(panelButtons(t), QStringLiteral("rbt"));
+    QCOMPARE(inputs(t), kInputsAfterTheGamble);
+    QCOMPARE(t.v->keyPreview(), true);
+    QCOMPARE(historyRow(t), (QList<int>{hearts, card}));
+    QCOMPARE(t.cardOf(ui.piccardholder->picture()), card);
+    QCOMPARE(t.rig.yielder.count, yields + 17);
+    QCOMPARE(t.rig.sleeper.pauses, revealPauses() + slidePauses() + std::vector<int>{3000});
+
+    // The amount is forfeited: nothing takes it back, and the next spin may start.
+    QVERIFY(t.v->maySpin());
+    const QStringList after = outcome(t);
+    t.takeWin();
+    t.enter();
+    t.bet(Stake::black, clubs);
+    t.rig.rng.script.clear();
+    QCOMPARE(outcome(t), after);
+}
+
+void TestGamble::takeWin_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QList<int>>("wins"); // colour bets won before the take
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<qint32>("total");
+    // Credit 1000 with the win booked, 5000 won so far.
+    QTest::newRow("at once") << 0 << QList<int>{} << true << 1000 << 5000;
+    QTest::newRow("after a colour win") << 0 << QList<int>{2} << true << 1150 << 5150;
+    QTest::newRow("after a colour and a suit win") << 0 << QList<int>{2, 4} << true << 2050 << 6050;
+    QTest::newRow("sound off") << 0 << QList<int>{2} << false << 1150 << 5150;
+    // A series total of 500 whose last free spin won 20.
+    QTest::newRow("series total at once") << 1 << QList<int>{} << true << 1000 << 5480;
+    QTest::newRow("series total doubled") << 1 << QList<int>{2} << true << 1500 << 5980;
+}
+
+void TestGamble::takeWin()
+{
+    QFETCH(int, source);
+    QFETCH(QList<int>, wins);
+    QFETCH(bool, sound);
+    QFETCH(qint32, bank);
+    QFETCH(qint32, total);
+    Table t(1000);
+    VexoControls& ui = t.ui();
+    if (source == 0) {
+        t.offer(150);
+    } else {
+        t.offer(20);
+        t.st().lastfreespinwin = 500;
+    }
+    t.enter();
+    for (int factor : wins)
+        t.bet(factor == 2 ? Stake::black : Stake::spades, spades);
+    t.rec().soundonoff = sound ? kTrue : 0;
+    t.rig.sound.played.clear();
+    const qint32 risk = t.st().riskamount;
+    const int yields = t.rig.yielder.count;
+
+    ui.cancelbet->click();
+
+    QCOMPARE(t.rec().bank, bank);
+    QCOMPARE(t.rec().total, total);
+    QCOMPARE(t.st().riskamount, risk); // kept until the next spin
+    QCOMPARE(t.rig.sound.played, sound ? std::vector<int>{115} : std::vector<int>{});
+    QCOMPARE(ui.PANELBANK->text(), coinText(bank));
+    QCOMPARE(ui.Lblcredit->text(), dollartext(bank));
+    QCOMPARE(ui.LABWIN->text(), coinText(risk));
+    QCOMPARE(ui.lblwin->text(), dollartext(risk));
+    QVERIFY(ui.pandouble->isHidden());
+    QCOMPARE(inputs(t), kInputsAfterTheGamble);
+    QCOMPARE(t.v->keyPreview(), true);
+    QCOMPARE(t.rig.yielder.count, yields);
+    if (source == 0 && wins.isEmpty())
+        QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 10"));
+
+    // Taken once: neither another take nor another press on the gamble button moves a coin.
+    const QStringList after = outcome(t);
+    t.takeWin();
+    t.enter();
+    QCOMPARE(outcome(t), after);
+
+    // The next paid spin starts and clears the stale amount.
+    t.spin(kQuietStops);
+    QCOMPARE(t.rec().games, 1);
+    QCOMPARE(t.st().riskamount, 0);
+}
+
+void TestGamble::historyRowShowsTheLastFiveCards()
+{
+    Table t(1000);
+    VexoControls& ui = t.ui();
+    t.offer(1);
+    t.enter();
+    const int cards[] = {hearts, clubs, clubs,    spades, diamonds, hearts,  spades,
+                         spades, clubs, diamonds, hearts, clubs,    diamonds};
+    QList<int> drawn;
+    for (int n = 1; n <= int(std::size(cards)); ++n) {
+        const int card = cards[n - 1];
+        // Each colour bet wins, so the panel stays open throughout.
+        t.bet(card == hearts || card == diamonds ? Stake::red : Stake::black, card);
+        drawn << card;
+        QCOMPARE(historyRow(t), drawn.mid(qMax(0, drawn.size() - 5)));
+        QCOMPARE(int(t.st().historypos), n <= 10 ? n : (n - 11) % 5 + 6);
+        // The first five bets fill the places from the left; later ones never leave a place empty.
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(!ui.historypic[k]->isHidden(), k <= n);
+            if (k <= n) {
+                QCOMPARE(ui.historypic[k]->y(), twips(3960));
+                QVERIFY(QList<int>({24, 64, 104, 144, 184}).contains(ui.historypic[k]->x()));
+            }
+        }
+    }
+    // The thirteenth bet, like the eighth, put its card on button 3 at the right.
+    QCOMPARE(ui.historypic[3]->x(), twips(2760));
+    QCOMPARE(t.st().riskamount, 1 << std::size(cards));
+
+    // A later gamble shows the row unchanged until its first bet, also after a lost one.
+    t.bet(Stake::red, spades);
+    QVERIFY(ui.pandouble->isHidden());
+    const QList<int> lastFive = historyRow(t);
+    QCOMPARE(lastFive, (QList<int>{diamonds, hearts, clubs, diamonds, spades}));
+    t.offer(10);
+    t.enter();
+    QCOMPARE(historyRow(t), lastFive);
+    t.bet(Stake::hearts, hearts);
+    QCOMPARE(historyRow(t), (QList<int>{hearts, clubs, diamonds, spades, hearts}));
+}
+
+enum class Intrusion {
+    betRed,
+    betBlack,
+    betSuit,
+    takeWin,
+    gambleButton,
+    betFace,
+    betButton,
+    space,
+    autoplayOn
+};
+
+void TestGamble::pressesDuringABetChangeNothing_data()
+{
+    QTest::addColumn<Intrusion>("intrusion");
+    QTest::addColumn<bool>("wins");
+    const std::pair<const char*, Intrusion> intrusions[] = {{"red", Intrusion::betRed},
+                                                            {"black", Intrusion::betBlack},
+                                                            {"suit", Intrusion::betSuit},
+                                                            {"take win", Intrusion::takeWin},
+                                                            {"gamble button", Intrusion::gambleButton},
+                                                            {"bet face", Intrusion::betFace},
+                                                            {"hidden bet button", Intrusion::betButton},
+                                                            {"space", Intrusion::space},
+                                                            {"autoplay on", Intrusion::autoplayOn}};
+    for (const auto& [name, intrusion] : intrusions) {
+        QTest::addRow("%s in a won bet", name) << intrusion << true;
+        QTest::addRow("%s in a lost bet", name) << intrusion << false;
+    }
+}
+
+void TestGamble::pressesDuringABetChangeNothing()
+{
+    QFETCH(Intrusion, intrusion);
+    QFETCH(bool, wins);
+    const auto bet = [wins](Table& t) {
+        t.offer(40);
+        t.enter();
+        t.rig.rng.push({wins ? hearts : clubs});
+        // Another card and a spin's draws stand ready, should anything wrongly ask for them.
+        t.rig.rng.push({hearts, 3, 4, 4, 1, 1, 1});
+        const int before = t.rig.yielder.count;
+        t.bet(Stake::red);
+        return t.rig.yielder.count - before;
+    };
+
+    Table quiet;
+    QCOMPARE(bet(quiet), wins ? 16 : 17);
+
+    // The press arrives in every yield of the bet.
+    Table t;
+    int presses = 0;
+    bool inside = false;
+    t.rig.yielder.everyYield = [&] {
+        if (inside || !t.v->gamble().betRunning())
+            return;
+        inside = true;
+        ++presses;
+        Vexo& v = *t.v;
+        // A coin tick or a note may have turned the keyboard back on meanwhile.
+        const bool keys = v.keyPreview();
+        v.setKeyPreview(true);
+        v.handle([&] {
+            switch (intrusion) {
+            case Intrusion::betRed: v.gamble().betred_Click(); break;
+            case Intrusion::betBlack: v.gamble().betblack_Click(); break;
+            case Intrusion::betSuit: v.gamble().suitbet_Click(1); break;
+            case Intrusion::takeWin: v.gamble().cancelbet_Click(); break;
+            case Intrusion::gambleButton: {
+                const bool enabled = v.ui().doublebutton->isEnabled();
+                v.ui().doublebutton->setEnabled(true);
+                v.gamble().doublebutton_MouseDown();
+                v.ui().doublebutton->setEnabled(enabled);
+                break;
+            }
+            case Intrusion::betFace: v.linesAndBets().pplay_MouseDown(1); break;
+            case Intrusion::betButton: v.spin().play_Click(1); break;
+            case Intrusion::space: {
+                int key = ' ';
+                v.keyboard().Form_KeyPress(key);
+                break;
+            }
+            case Intrusion::autoplayOn: v.autoplay().autoplayon_MouseDown(); break;
+            }
+        });
+        v.setKeyPreview(keys);
+        inside = false;
+    };
+    bet(t);
+    QCOMPARE(presses, wins ? 16 : 17);
+    QCOMPARE(outcome(t), outcome(quiet));
+    QVERIFY2(t.rig.messages.shown.empty(), "no autoplay notice");
+}
+
+void TestGamble::entryDuringASpinTakesNothing()
+{
+    // The last spin's win is on offer when the next spin is pressed.
+    const auto prepared = [](Table& t) {
+        t.spin(kSmallWin);
+        QVERIFY(t.ui().doublebutton->isEnabled());
+        t.rig.rng.push({3, 4, 4, 1, 1, 1});
+    };
+    const auto spin = [](Table& t) { t.v->handle([&] { t.v->linesAndBets().pplay_MouseDown(1); }); };
+
+    QStringList expected;
+    int yields = 0;
+    {
+        Table t;
+        prepared(t);
+        const int before = t.rig.yielder.count;
+        spin(t);
+        yields = t.rig.yielder.count - before;
+        expected = outcome(t);
+    }
+    QVERIFY(yields > 0);
+
+    for (int n = 1; n <= yields; ++n) {
+        Table t;
+        prepared(t);
+        t.rig.yielder.at(n, [&] {
+            if (t.ui().doublebutton->isEnabled())
+                QTest::mousePress(t.ui().doublebutton, Qt::LeftButton);
+            else
+                t.enter();
+        });
+        spin(t);
+        QCOMPARE(outcome(t), expected);
+        QVERIFY(t.ui().pandouble->isHidden());
+    }
+}
+
+void TestGamble::exitWithThePanelOpen_data()
+{
+    QTest::addColumn<int>(
+        "when"); // 0 between bets, 1 inside a bet's reveal, 2 inside a lost bet's last yield
+    QTest::addColumn<bool>("wins");
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<qint32>("total");
+    // Credit 1000 with a win of 150 booked, 5000 won so far.
+    QTest::newRow("just entered") << 0 << false << 1000 << 5000;
+    QTest::newRow("after a won bet") << 0 << true << 1150 << 5150;
+    QTest::newRow("inside a bet that wins") << 1 << true << 1150 << 5150;
+    QTest::newRow("inside a bet that loses") << 1 << false << 850 << 5000;
+    QTest::newRow("inside a loss's last yield") << 2 << false << 850 << 5000;
+}
+
+void TestGamble::exitWithThePanelOpen()
+{
+    QFETCH(int, when);
+    QFETCH(bool, wins);
+    QFETCH(qint32, bank);
+    QFETCH(qint32, total);
+    Table t(1000);
+    t.offer(150);
+    t.enter();
+    bool exitInsideTheBet = false;
+    if (when == 0) {
+        if (wins)
+            t.bet(Stake::red, diamonds);
+        t.v->close();
+    } else {
+        t.rig.yielder.at(when == 1 ? 3 : 17, [&] { t.v->close(); });
+        t.rig.yielder.everyYield = [&] { exitInsideTheBet |= t.v->exitDone(); };
+        t.bet(Stake::red, wins ? diamonds : spades);
+    }
+    QVERIFY(!exitInsideTheBet);
+    QVERIFY(t.v->exitDone());
+    QCOMPARE(t.rig.store.syncs, 1);
+    QCOMPARE(t.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
+    QCOMPARE(t.rig.store.values.value(QStringLiteral("player1/total")), QString::number(total));
+}
+
+void TestGamble::amountsBeyondTheCreditRange_data()
+{
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<qint32>("risk");
+    QTest::addColumn<Stake>("stake");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("suit win would leave the range") << 0 << 600000000 << Stake::clubs << true;
+    QTest::newRow("colour win of the same amount fits") << 0 << 600000000 << Stake::black << false;
+    QTest::newRow("colour win fits, its credit would not") << 2000000000 << 100000000 << Stake::black << true;
+    QTest::newRow("largest colour win that can be credited") << kMax - 200 << 100 << Stake::black << false;
+    QTest::newRow("one coin more cannot") << kMax - 200 << 101 << Stake::black << true;
+}
+
+void TestGamble::amountsBeyondTheCreditRange()
+{
+    QFETCH(qint32, bank);
+    QFETCH(qint32, risk);
+    QFETCH(Stake, stake);
+    QFETCH(bool, refused);
+    Table t(bank + risk);
+    t.offer(risk);
+    t.enter();
+    QCOMPARE(t.rec().bank, bank);
+    QCOMPARE(t.ui().lblsuit->text(), QStringLiteral("Suit Win = %1").arg(4 * qint64(risk)));
+    t.rig.sound.played.clear();
+    const QStringList before = outcome(t);
+
+    t.bet(stake, clubs);
+
+    if (refused) {
+        QCOMPARE(outcome(t), before);
+        t.rig.rng.script.clear();
+    } else {
+        QCOMPARE(qint64(t.st().riskamount), 2 * qint64(risk));
+    }
+    // Whatever was won can be taken in full.
+    const qint32 taken = t.st().riskamount;
+    t.takeWin();
+    QCOMPARE(qint64(t.rec().bank), qint64(bank) + taken);
+    QVERIFY(t.ui().pandouble->isHidden());
+}
+
+void TestGamble::takeThatCannotBeCreditedWaits()
+{
+    Table t(kMax);
+    t.offer(150);
+    t.enter();
+    // Notes stay open to the player over the gamble; here they have filled the credit meanwhile.
+    t.rec().bank = kMax - 100;
+    t.rig.sound.played.clear();
+    const QStringList open = outcome(t);
+
+    t.takeWin();
+
+    QCOMPARE(outcome(t), open);
+    QCOMPARE(t.st().riskamount, 150);
+    QVERIFY(!t.ui().pandouble->isHidden());
+}
+
+QTEST_MAIN(TestGamble)
+#include "tst_gamble.moc"
