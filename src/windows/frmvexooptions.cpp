@@ -132,8 +132,9 @@ void FrmVexoOptions::buildControls()
     lblplayername->setGeometry(look::place(240, 360, 4200, 255));
     lblplayername->setFont(times);
     look::setTextColour(lblplayername, look::kBlue);
+    // A little right of its design place, so that it no longer covers the end of "Name".
     player1 = new QLineEdit(f);
-    player1->setGeometry(look::place(1750, 240, 1455, 375));
+    player1->setGeometry(look::place(2000, 240, 1425, 375));
     player1->installEventFilter(this);
 
     lblcurrentplayer = statLabel(f, look::place(100, 720, 3375, 300));
@@ -193,12 +194,15 @@ void FrmVexoOptions::buildControls()
 
     payout = frame(f, look::place(4740, 3700, 3660, 735), QStringLiteral("Payout %"), false);
     m_payoutGroup = new QButtonGroup(this);
-    Amtpayout[0] = option(payout, m_payoutGroup, 0, look::place(120, 360, 1000, 300),
-                          QStringLiteral("Realistic"), times);
+    // Smaller than the other captions, and the last one nudged right into the frame's spare
+    // room: the three captions show whole.
+    const QFont pays = look::font(look::kSerif, 8.25, true);
+    Amtpayout[0] =
+        option(payout, m_payoutGroup, 0, look::place(120, 360, 1000, 300), QStringLiteral("Realistic"), pays);
     Amtpayout[1] =
-        option(payout, m_payoutGroup, 1, look::place(1200, 360, 735, 300), QStringLiteral("Loose"), times);
-    Amtpayout[2] = option(payout, m_payoutGroup, 2, look::place(1920, 360, 1635, 300),
-                          QStringLiteral("Dream Machine !!"), times);
+        option(payout, m_payoutGroup, 1, look::place(1200, 360, 735, 300), QStringLiteral("Loose"), pays);
+    Amtpayout[2] = option(payout, m_payoutGroup, 2, look::place(1965, 360, 1665, 300),
+                          QStringLiteral("Dream Machine !!"), pays);
 
     // The screen-size frame belongs to the window and lies over the upper right of the main frame.
     Frame1 = frame(this, look::place(6400, 455, 1980, 2070), QStringLiteral("Screen Size"), true);
@@ -213,7 +217,7 @@ void FrmVexoOptions::buildControls()
     Text1->setFrameStyle(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFont(times);
+    Text1->setFont(look::font(look::kSans, 8.25, false));
     QPalette note = Text1->palette();
     note.setColor(QPalette::Base, QColor(255, 255, 0));
     note.setColor(QPalette::Text, look::kRed);
