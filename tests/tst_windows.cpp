@@ -210,6 +210,8 @@ void TestWindows::openersRefuse_data()
     }
     QTest::newRow("coins dropping in, options") << "coins"
                                                 << "options" << false;
+    QTest::newRow("series total awaiting its collect, options") << "collect"
+                                                                << "options" << false;
 }
 
 void TestWindows::openersRefuse()
@@ -231,6 +233,8 @@ void TestWindows::openersRefuse()
         ui.pandouble->show();
     else if (state == "coins")
         v.timers().tmrcoins->on();
+    else if (state == "collect")
+        v.st().freespinstotal = v.st().freespinsplayed = 11;
     rig.sound.played.clear();
 
     if (state == "spin") {

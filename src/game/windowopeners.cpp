@@ -49,8 +49,8 @@ void WindowOpeners::btnoptions_MouseDown()
     if (st.freespinmode || st.autoplaymode == kAutoplayOn || !ui.pandouble->isHidden())
         return;
     // A press that arrives in a spin's yield would change the player under the spin's feet; coins still
-    // dropping in would land in whichever slot is chosen meanwhile.
-    if (m_v.spinRunning() || m_v.timers().tmrcoins->isOn())
+    // dropping in, or a series total not yet collected, would land in whichever slot is chosen meanwhile.
+    if (m_v.spinRunning() || m_v.timers().tmrcoins->isOn() || st.freespinstotal > 0)
         return;
     // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
     if (m_options && m_options->busy())
