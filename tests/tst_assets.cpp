@@ -137,7 +137,6 @@ class TestAssets : public QObject {
 private slots:
     void pictures_data();
     void pictures();
-    void reelStripsShowTheirSymbols();
     void overlayPicturesKeepTheKeyColourOutside_data();
     void overlayPicturesKeepTheKeyColourOutside();
     void sounds_data();
@@ -156,8 +155,6 @@ void TestAssets::pictures_data()
         row(QString::fromLatin1(s.file), s.w, s.h);
     for (Symbol s : kSymbols)
         row(QStringLiteral("symbols/%1").arg(QLatin1String(symbolName(s))), 125, 125);
-    for (int reel = 1; reel <= kReels; ++reel)
-        row(QStringLiteral("reel%1").arg(reel), 125, 125 * kPictureStripCells);
     for (int i = 1; i <= 10; ++i)
         row(numbered("imagelist1", i), 125, 125);
     for (int i = 1; i <= 34; ++i)
@@ -177,24 +174,6 @@ void TestAssets::pictures()
     const QImage img = picture(file + QStringLiteral(".png"));
     QVERIFY2(!img.isNull(), qPrintable(file));
     QCOMPARE(img.size(), size);
-}
-
-// The reels must show what the game pays: each cell of a strip is the picture of the symbol the reel
-// model puts there.
-void TestAssets::reelStripsShowTheirSymbols()
-{
-    for (int reel = 1; reel <= kReels; ++reel) {
-        const QImage strip =
-            picture(QStringLiteral("reel%1.png").arg(reel)).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!strip.isNull());
-        for (int cell = 1; cell <= kPictureStripCells; ++cell) {
-            const Symbol s = pictureStripCell(reel, cell);
-            const QImage tile = picture(QStringLiteral("symbols/%1.png").arg(QLatin1String(symbolName(s))))
-                                    .convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(strip.copy(0, (cell - 1) * 125, 125, 125) == tile,
-                     qPrintable(QStringLiteral("reel %1 cell %2").arg(reel).arg(cell)));
-        }
-    }
 }
 
 // Multiplier signs and the peeling card back are laid over other pictures with white left out: their

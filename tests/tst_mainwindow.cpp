@@ -14,6 +14,7 @@ class TestMainWindow : public QObject {
 private slots:
     void stateAtLoad();
     void stateAtTheFirstIdleMoment();
+    void reelStripsShowWhatIsPaid();
     void startUpReadsSlotOne_data();
     void startUpReadsSlotOne();
     void startUpAsksFor800x600_data();
@@ -151,6 +152,25 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QCOMPARE(vexo.st().howmanylines, qint16(25));
     QCOMPARE(vexo.st().betperline, qint16(1));
     QCOMPARE(vexo.mod().currentslot, QStringLiteral("1"));
+}
+
+// The reels must show what the game pays: each cell of a strip is the picture of the symbol the reel
+// model puts there, the last cell of reel 4 included.
+void TestMainWindow::reelStripsShowWhatIsPaid()
+{
+    Rig rig;
+    Vexo& vexo = rig.start();
+    for (int reel = 1; reel <= kReels; ++reel) {
+        const QImage strip = vexo.ui().reel[reel]->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(strip.size(), QSize(125, 125 * kPictureStripCells));
+        for (int cell = 1; cell <= kPictureStripCells; ++cell) {
+            const QString symbol = QLatin1String(symbolName(pictureStripCell(reel, cell)));
+            const QImage tile = QImage(QStringLiteral(":/pictures/symbols/%1.png").arg(symbol))
+                                    .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!tile.isNull() && strip.copy(0, (cell - 1) * 125, 125, 125) == tile,
+                     qPrintable(QStringLiteral("reel %1 cell %2").arg(reel).arg(cell)));
+        }
+    }
 }
 
 void TestMainWindow::startUpReadsSlotOne_data()

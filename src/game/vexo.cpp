@@ -38,7 +38,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
       m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
       m_imagelistcards(QStringLiteral(":/pictures/cards"), 24)
 {
-    const PictureCache pictures(QStringLiteral(":/pictures"));
+    const PictureCache pictures(QStringLiteral(":/pictures"), {QStringLiteral("symbols")});
     m_background = pictures.pixmap(QStringLiteral("background"));
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
@@ -74,7 +74,8 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     m_paylineView = std::make_unique<PaylineView>(*this);
 
     const auto timer = [this](int ms, auto tick) {
-        return new GameTimer(ms, [this, tick] { handle(tick); }, this);
+        return new GameTimer(
+            ms, [this, tick] { handle(tick); }, this);
     };
     m_timers.tmrshowbuttons = timer(200, [this] { m_linesAndBets->tmrshowbuttons_Timer(); });
     m_timers.tmrtick = timer(100, [this] { m_autoplay->tmrtick_Timer(); });
@@ -175,7 +176,10 @@ void Vexo::Form_Load()
     m_sounds.play(116);
 }
 
-void Vexo::yield() { m_ports.yielder.yield(); }
+void Vexo::yield()
+{
+    m_ports.yielder.yield();
+}
 
 Answer Vexo::message(const QString& text, int style, const QString& title)
 {
@@ -199,7 +203,10 @@ void Vexo::showCredit()
     setCaption(m_ui.Lblcredit, dollartext(m_mod.record.bank));
 }
 
-void Vexo::showPlayerCaption(const QString& name) { setWindowTitle(kCaptionPrefix + name); }
+void Vexo::showPlayerCaption(const QString& name)
+{
+    setWindowTitle(kCaptionPrefix + name);
+}
 
 void Vexo::setSegment(int index, const LineSegment& segment)
 {
@@ -245,7 +252,10 @@ void Vexo::mouseMoveEvent(QMouseEvent*)
     handle([this] { Form_MouseMove(); });
 }
 
-void Vexo::Form_MouseMove() { m_ui.menupic->hide(); }
+void Vexo::Form_MouseMove()
+{
+    m_ui.menupic->hide();
+}
 
 void Vexo::btnopenmenu_MouseMove()
 {
@@ -253,9 +263,15 @@ void Vexo::btnopenmenu_MouseMove()
         m_ui.menupic->show();
 }
 
-void Vexo::Image2_Click() { requestExit(); }
+void Vexo::Image2_Click()
+{
+    requestExit();
+}
 
-void Vexo::xit_Click() { requestExit(); }
+void Vexo::xit_Click()
+{
+    requestExit();
+}
 
 void Vexo::requestExit()
 {

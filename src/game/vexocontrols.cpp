@@ -3,6 +3,7 @@
 #include "common/reelmodel.h"
 
 #include <QFont>
+#include <QPainter>
 
 namespace vexo {
 namespace {
@@ -126,6 +127,19 @@ const QString kNoMoney =
     QStringLiteral("Not enough credit for this bet !, reduce your bet or click the \"Coins  or "
                    "Notes Button \" for more credit.");
 
+// A reel's picture strip, 29 cells of 125 pixels stacked from the top, each the picture of the symbol the
+// reel model puts there: the reels never show anything but what is paid.
+QPixmap pictureStrip(int reel, const std::array<QPixmap, 13>& symbols)
+{
+    constexpr int kCellPixels = kCellTwips / 15;
+    QPixmap strip(kCellPixels, kCellPixels * kPictureStripCells);
+    strip.fill(Qt::black);
+    QPainter painter(&strip);
+    for (int cell = 1; cell <= kPictureStripCells; ++cell)
+        painter.drawPixmap(0, (cell - 1) * kCellPixels, symbols[symbolId(pictureStripCell(reel, cell))]);
+    return strip;
+}
+
 } // namespace
 
 void setCaption(QLabel* label, const QString& text)
@@ -138,6 +152,10 @@ void setCaption(QLabel* label, const QString& text)
 void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pictures)
 {
     const auto picture = [&pictures](const char* name) { return pictures.pixmap(QLatin1String(name)); };
+    std::array<QPixmap, 13> symbols; // by symbol id
+    for (int id = 1; id < 13; ++id)
+        symbols[id] =
+            pictures.pixmap(QStringLiteral("symbols/") + QLatin1String(symbolName(static_cast<Symbol>(id))));
     const QColor yellow(255, 255, 0);
 
     // Reel windows with their strips and highlight boxes.
@@ -145,7 +163,7 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
         PictureBox* frame = box(window, {kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight});
         frame->setGround(Qt::black);
         ui.Picture[reel] = frame;
-        const QPixmap strip = pictures.pixmap(QStringLiteral("reel%1").arg(reel));
+        const QPixmap strip = pictureStrip(reel, symbols);
         ui.reel[reel] =
             box(frame, {0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}, strip);
         for (int r = 1; r <= kRows; ++r) {

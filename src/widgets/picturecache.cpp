@@ -9,11 +9,15 @@
 
 namespace vexo {
 
-PictureCache::PictureCache(const QString& folder) : m_folder(folder)
+PictureCache::PictureCache(const QString& folder, const QStringList& subfolders) : m_folder(folder)
 {
     QStringList names;
-    for (QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files); it.hasNext();)
-        names.append(it.next());
+    QStringList folders = {folder};
+    for (const QString& sub : subfolders)
+        folders.append(folder + QLatin1Char('/') + sub);
+    for (const QString& f : folders)
+        for (QDirIterator it(f, {QStringLiteral("*.png")}, QDir::Files); it.hasNext();)
+            names.append(it.next());
 
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     std::vector<std::future<QHash<QString, QImage>>> parts;

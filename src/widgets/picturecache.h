@@ -11,9 +11,10 @@ namespace vexo {
 // them without waiting for one decode after another.
 class PictureCache {
 public:
-    explicit PictureCache(const QString& folder);
+    // Decodes the pictures of folder and of the named folders inside it.
+    explicit PictureCache(const QString& folder, const QStringList& subfolders = {});
 
-    // The picture "name.png" of the folder; a null pixmap when there is none.
+    // The picture "name.png" of the folder ("sub/name" inside a subfolder); null when there is none.
     QPixmap pixmap(const QString& name) const;
 
 private:

@@ -17,7 +17,7 @@ QImage scatterTile(int colouring);
 // The idle highlight tile: a daffodil on a glowing ground.
 QImage daffodilTile();
 
-void makeSymbols(const Output& out);    // symbols, reel strips, both animation lists, icons
+void makeSymbols(const Output& out);    // symbols, both animation lists, icons
 void makeCabinet(const Output& out);    // background, button bar and its buttons, coins
 void makeBanners(const Output& out);    // banners, headings, menu, badges, line markers
 void makeCards(const Output& out);      // the gamble panel, its buttons and the card list

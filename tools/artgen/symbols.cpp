@@ -665,15 +665,6 @@ void makeSymbols(const Output& out)
                  QStringLiteral("pictures/symbols/%1.png").arg(vexo::symbolName(s)));
     }
 
-    for (int reel = 1; reel <= vexo::kReels; ++reel) {
-        QImage strip = canvas(kCell, kCell * vexo::kPictureStripCells, kReelBlack);
-        Painter p(&strip);
-        for (int cell = 1; cell <= vexo::kPictureStripCells; ++cell)
-            p.drawImage(0, (cell - 1) * kCell, tiles[static_cast<int>(vexo::pictureStripCell(reel, cell))]);
-        p.end();
-        out.save(strip, QStringLiteral("pictures/reel%1.png").arg(reel));
-    }
-
     for (int i = 1; i <= 9; ++i)
         out.save(scatterTile(i),
                  QStringLiteral("pictures/imagelist1/%1.png").arg(i, 2, 10, QLatin1Char('0')));
