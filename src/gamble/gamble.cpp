@@ -125,6 +125,15 @@ void Gamble::doublebutton_MouseDown()
 
 void Gamble::doublebutton_MouseUp() {}
 
+void Gamble::giveInputsBack()
+{
+    VexoControls& ui = m_v.ui();
+    ui.setBetInputs(true);
+    ui.coinsin->setEnabled(true);
+    m_v.repaint();
+    m_v.setKeyPreview(true);
+}
+
 void Gamble::cancelbet_Click()
 {
     VexoControls& ui = m_v.ui();
@@ -146,15 +155,7 @@ void Gamble::cancelbet_Click()
     m_v.showCredit();
     setCaption(ui.LABWIN, coinText(st.riskamount));
     setCaption(ui.lblwin, dollartext(st.riskamount));
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(true);
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = true;
-        ui.pplay[k]->setEnabled(true);
-    }
-    ui.coinsin->setEnabled(true);
-    m_v.repaint();
-    m_v.setKeyPreview(true);
+    giveInputsBack();
 }
 
 void Gamble::betred_Click()
@@ -280,15 +281,7 @@ void Gamble::lost()
     m_v.showCredit();
     setCaption(ui.LABWIN, QStringLiteral("No Win"));
     setCaption(ui.lblwin, QStringLiteral(" "));
-    for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(true);
-    for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = true;
-        ui.pplay[k]->setEnabled(true);
-    }
-    ui.coinsin->setEnabled(true);
-    m_v.repaint();
-    m_v.setKeyPreview(true);
+    giveInputsBack();
 }
 
 void Gamble::slide(PictureBox* picture)

@@ -33,6 +33,8 @@ private:
     void lost();
     void slide(PictureBox* picture);
     void showStakes();
+    // The choice of lines and bet, the coins and the keyboard, as a gamble that ends gives them back.
+    void giveInputsBack();
 
     Vexo& m_v;
     bool m_betRunning = false;
