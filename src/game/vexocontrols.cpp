@@ -54,6 +54,14 @@ PictureBox* box(QWidget* parent, const Place& place, const QPixmap& pixmap = {})
     return b;
 }
 
+// A banner shows its whole picture, even where its place on the window is smaller than the picture.
+PictureBox* banner(QWidget* parent, const Place& place, const QPixmap& pixmap)
+{
+    PictureBox* b = box(parent, place, pixmap);
+    b->resize(b->size().expandedTo(pixmap.size()));
+    return b;
+}
+
 PictureBox* sizedToPicture(QWidget* parent, int left, int top, const QPixmap& pixmap)
 {
     auto* b = new PictureBox(parent);
@@ -231,14 +239,14 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.Btnreturn2game->hide();
 
     // Banners.
-    ui.ctlfrees1 = box(window, {1600, 7400, 7095, 975}, picture("ctlfrees"));
+    ui.ctlfrees1 = banner(window, {1600, 7400, 7095, 975}, picture("ctlfrees"));
     ui.ctlfrees1->hide();
-    ui.ctrlfreesleft1 = box(window, {360, 7400, 8535, 1200}, picture("ctrlfreesleft"));
+    ui.ctrlfreesleft1 = banner(window, {360, 7400, 8535, 1200}, picture("ctrlfreesleft"));
     ui.ctrlfreesleft1->hide();
     ui.spinsleft =
         label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
     ui.spinsleft->hide();
-    ui.freespinscompleted1 = box(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
+    ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
     ui.freespinscompleted1->hide();
 
     // Gamble panel.
