@@ -1,6 +1,5 @@
 #include "lineflash.h"
 
-#include "common/paylinedrawing.h"
 #include "game/vexo.h"
 
 namespace vexo {
@@ -56,17 +55,9 @@ void LineFlash::tmrlineflash_Timer()
 
     const int line = st.winningline[st.currentline];
     if (line >= 1 && line <= kPaylines) {
-        const PaylineDrawing& drawing = paylinedrawing(line);
-        for (int i = 1; i <= kSegments; ++i) {
-            LineSegment segment;
-            if (i <= drawing.count) {
-                const Segment& s = drawing.segments[i - 1];
-                segment = {s.x1, s.y1, s.x2, s.y2, QColor(drawing.red, drawing.green, drawing.blue), on};
-            }
-            // Segments the line does not use are hidden too: a line with fewer segments may follow one
-            // whose last tick was left standing.
-            m_v.setSegment(i, segment);
-        }
+        // Segments the line does not use are hidden too: a line with fewer segments may follow one whose
+        // last tick was left standing.
+        m_v.drawPayline(line, on);
         // A turn cut short (fewer lines played) must not leave its marker hidden.
         if (m_markedLine != 0 && m_markedLine != line)
             showMarker(m_markedLine, true);

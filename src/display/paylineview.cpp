@@ -1,6 +1,5 @@
 #include "paylineview.h"
 
-#include "common/paylinedrawing.h"
 #include "game/vexo.h"
 
 namespace vexo {
@@ -16,23 +15,7 @@ void PaylineView::lin_MouseMove(int Index)
 {
     if (Index < 1 || Index > kMarkers)
         return;
-    drawPayline(Index == kMarkers ? 1 : Index);
-}
-
-void PaylineView::drawPayline(int line)
-{
-    const PaylineDrawing& drawing = paylinedrawing(line);
-    const QColor colour(drawing.red, drawing.green, drawing.blue);
-    for (int i = 1; i <= kSegments; ++i) {
-        LineSegment segment = m_v.ui().Lineflash[i];
-        if (i <= drawing.count) {
-            const Segment& s = drawing.segments[i - 1];
-            segment = {s.x1, s.y1, s.x2, s.y2, colour, true};
-        } else {
-            segment.visible = false;
-        }
-        m_v.setSegment(i, segment);
-    }
+    m_v.drawPayline(Index == kMarkers ? 1 : Index, true);
 }
 
 bool PaylineView::seriesUnderWay() const
@@ -50,7 +33,6 @@ void PaylineView::viewpaylines_Click()
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
 
-    m_open = true;
     m_v.sounds().play(kMenuClick);
     ui.takewin->hide();
     timers.tmrlineflash->off();
@@ -84,7 +66,6 @@ void PaylineView::Btnreturn2game_Click()
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
 
-    m_open = false;
     timers.tmrlineflash->on();
     // A series stopped autoplay's timer at its award and its end starts it again.
     if (st.autoplaymode > 0 && !seriesUnderWay())

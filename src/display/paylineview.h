@@ -15,15 +15,10 @@ public:
     void viewpaylines_Click();
     void Btnreturn2game_Click();
 
-    // From the entry until the return; no spin starts meanwhile.
-    bool isOpen() const { return m_open; }
-
 private:
-    void drawPayline(int line);
     bool seriesUnderWay() const;
 
     Vexo& m_v;
-    bool m_open = false;
 };
 
 } // namespace vexo

@@ -2,6 +2,7 @@
 
 #include "common/displaymodeswitch.h"
 #include "common/money.h"
+#include "common/paylinedrawing.h"
 #include "display/lineflash.h"
 #include "display/multiplierwildanimation.h"
 #include "display/paylineview.h"
@@ -211,6 +212,22 @@ void Vexo::showPlayerCaption(const QString& name)
 void Vexo::setSegment(int index, const LineSegment& segment)
 {
     m_ui.Lineflash[index] = segment;
+    update();
+}
+
+void Vexo::drawPayline(int line, bool visible)
+{
+    const PaylineDrawing& drawing = paylinedrawing(line);
+    const QColor colour(drawing.red, drawing.green, drawing.blue);
+    for (int i = 1; i <= kSegments; ++i) {
+        LineSegment& segment = m_ui.Lineflash[i];
+        if (i <= drawing.count) {
+            const Segment& s = drawing.segments[i - 1];
+            segment = {s.x1, s.y1, s.x2, s.y2, colour, visible};
+        } else {
+            segment.visible = false;
+        }
+    }
     update();
 }
 

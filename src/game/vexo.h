@@ -115,8 +115,10 @@ public:
     void showCredit();
     // The caption "Current Player" + seven blanks + the name.
     void showPlayerCaption(const QString& name);
-    // Draws payline k with the six segments: segments 1..N take the line's ends and colour.
     void setSegment(int index, const LineSegment& segment);
+    // Draws payline 1..25 with the six segments: segments 1..N of its drawing take their ends and colour
+    // and are shown or hidden as asked; the segments the line does not use are hidden.
+    void drawPayline(int line, bool visible);
     void hideSegments();
 
     // Asks for the exit procedure; it runs once, and only when no handler is half-way.
