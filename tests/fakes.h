@@ -6,8 +6,8 @@
 #include "game/vexo.h"
 
 #include <QMap>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 #include <deque>
 #include <functional>
@@ -31,7 +31,10 @@ public:
 
 class MemoryStore final : public SettingsStore {
 public:
-    QString read(const QString& section, const QString& key) override { return values.value(section + '/' + key); }
+    QString read(const QString& section, const QString& key) override
+    {
+        return values.value(section + '/' + key);
+    }
     void write(const QString& section, const QString& key, const QString& text) override
     {
         values.insert(section + '/' + key, text);

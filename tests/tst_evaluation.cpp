@@ -42,7 +42,9 @@ static void payByRuns(const std::array<int, 5>& stops, qint32& win, std::array<q
     win = scatterMultiple(specials) * 25;
     lengths.fill(0);
     for (int line = 1; line <= 25; ++line) {
-        const auto at = [&](int reel) { return shown[reel - 1][static_cast<int>(paylineRow(line, reel)) - 1]; };
+        const auto at = [&](int reel) {
+            return shown[reel - 1][static_cast<int>(paylineRow(line, reel)) - 1];
+        };
         const Symbol first = at(1);
         if (!isPaying(first))
             continue;
@@ -83,8 +85,13 @@ void TestEvaluation::everyStopCombinationPaysAsTheRunFromTheLeft()
                         ++combinations;
                         if (pays.win != win || pays.matchlength != lengths)
                             QFAIL(qPrintable(QStringLiteral("stops %1 %2 %3 %4 %5: %6 against %7")
-                                                 .arg(stops[0]).arg(stops[1]).arg(stops[2]).arg(stops[3])
-                                                 .arg(stops[4]).arg(pays.win).arg(win)));
+                                                 .arg(stops[0])
+                                                 .arg(stops[1])
+                                                 .arg(stops[2])
+                                                 .arg(stops[3])
+                                                 .arg(stops[4])
+                                                 .arg(pays.win)
+                                                 .arg(win)));
                         for (int line = 1; line <= 25; ++line)
                             if ((pays.winningline[line] != 0) != (lengths[line] != 0) ||
                                 (pays.winningline[line] != 0 && pays.winningline[line] != line))
@@ -109,8 +116,8 @@ void TestEvaluation::drawRecords_data()
         << QList<int>{1, 1, 2, 1, 1} << 1 << QList<int>{0, 5, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0};
     QTest::newRow("wilds on reels 2, 3, 4 at the top")
         << QList<int>{1, 2, 11, 11, 1} << 3 << QList<int>{0, 6, 7, 12, 0} << QList<int>{0, 0, 0, 0, 0};
-    QTest::newRow("nothing special")
-        << QList<int>{1, 3, 2, 1, 1} << 0 << QList<int>{0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0};
+    QTest::newRow("nothing special") << QList<int>{1, 3, 2, 1, 1} << 0 << QList<int>{0, 0, 0, 0, 0}
+                                     << QList<int>{0, 0, 0, 0, 0};
 }
 
 void TestEvaluation::drawRecords()
@@ -141,7 +148,8 @@ void TestEvaluation::linePays_data()
     QTest::newRow("nine twice on line 1") << QList<int>{3, 4, 4, 1, 1} << 1 << 5 << 10 << QList<int>{2};
     // Same places with the jack of reel 1 stop 1 and reel 2 stop 5: jack pays nothing for two.
     QTest::newRow("jack twice pays nothing") << QList<int>{1, 5, 4, 1, 1} << 1 << 1 << 0 << QList<int>{0};
-    QTest::newRow("a scatter on every reel, 1 line") << QList<int>{10, 7, 1, 5, 7} << 1 << 2 << 40 << QList<int>{0};
+    QTest::newRow("a scatter on every reel, 1 line")
+        << QList<int>{10, 7, 1, 5, 7} << 1 << 2 << 40 << QList<int>{0};
 }
 
 void TestEvaluation::linePays()
@@ -151,7 +159,8 @@ void TestEvaluation::linePays()
     QFETCH(int, bet);
     QFETCH(int, win);
     QFETCH(QList<int>, lengths);
-    const LinePays pays = evaluatePays(drawOf({stops[0], stops[1], stops[2], stops[3], stops[4]}), lines, bet);
+    const LinePays pays =
+        evaluatePays(drawOf({stops[0], stops[1], stops[2], stops[3], stops[4]}), lines, bet);
     QCOMPARE(int(pays.win), win);
     for (int line = 1; line <= lines; ++line)
         QCOMPARE(int(pays.matchlength[line]), lengths[line - 1]);
@@ -214,8 +223,9 @@ void TestEvaluation::countupSequence_data()
     QTest::addColumn<QList<int>>("shown"); // the amounts below the win, tick by tick
     QTest::newRow("1 coin") << 1 << QList<int>{};
     QTest::newRow("101 coins") << 101 << QList<int>{1, 11, 21, 31, 41, 51, 61, 71, 81, 91};
-    QTest::newRow("900 coins") << 900 << QList<int>{1,   11,  21,  31,  41,  51,  61,  71,  81,  91,  101, 121,
-                                                    151, 191, 231, 281, 331, 411, 491, 551, 611, 711, 861};
+    QTest::newRow("900 coins") << 900
+                               << QList<int>{1,   11,  21,  31,  41,  51,  61,  71,  81,  91,  101, 121,
+                                             151, 191, 231, 281, 331, 411, 491, 551, 611, 711, 861};
 }
 
 void TestEvaluation::countupSequence()

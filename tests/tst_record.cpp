@@ -98,10 +98,10 @@ void TestRecord::keysAreWrittenInTheirOrder()
     record.soundonoff = -1;
     record.winroll = 1; // kept an integer: written back as "1", not as a boolean
     recordWrite(store, QStringLiteral("4"), record);
-    const std::vector<QString> order = {"player4/howmanyspins", "player4/soundonoff", "player4/machinepay",
-                                        "player4/winroll",      "player4/reelspeed",  "player4/amountinvested",
-                                        "player4/wager",        "player4/total",      "player4/bank",
-                                        "player4/games",        "player4/currentplayer"};
+    const std::vector<QString> order = {
+        "player4/howmanyspins", "player4/soundonoff",     "player4/machinepay",   "player4/winroll",
+        "player4/reelspeed",    "player4/amountinvested", "player4/wager",        "player4/total",
+        "player4/bank",         "player4/games",          "player4/currentplayer"};
     QCOMPARE(store.writes, order);
     QCOMPARE(store.values.value("player4/soundonoff"), QStringLiteral("-1"));
     QCOMPARE(store.values.value("player4/winroll"), QStringLiteral("1"));
@@ -113,19 +113,32 @@ void TestRecord::badTextsLeaveTheVariable_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("missing") << "bank" << "" << false;
-    QTest::newRow("letters") << "bank" << "abc" << false;
-    QTest::newRow("blank around") << "bank" << " 350" << false;
-    QTest::newRow("fraction") << "bank" << "3.5" << false;
-    QTest::newRow("hex") << "bank" << "0x10" << false;
-    QTest::newRow("plus") << "bank" << "+5" << false;
-    QTest::newRow("above 32 bits") << "bank" << "2147483648" << false;
-    QTest::newRow("below 32 bits") << "bank" << "-2147483649" << false;
-    QTest::newRow("largest") << "bank" << "2147483647" << true;
-    QTest::newRow("above 16 bits") << "reelspeed" << "32768" << false;
-    QTest::newRow("16-bit limit") << "reelspeed" << "-32768" << true;
-    QTest::newRow("lone minus") << "soundonoff" << "-" << false;
-    QTest::newRow("true word") << "soundonoff" << "true" << false;
+    QTest::newRow("missing") << "bank"
+                             << "" << false;
+    QTest::newRow("letters") << "bank"
+                             << "abc" << false;
+    QTest::newRow("blank around") << "bank"
+                                  << " 350" << false;
+    QTest::newRow("fraction") << "bank"
+                              << "3.5" << false;
+    QTest::newRow("hex") << "bank"
+                         << "0x10" << false;
+    QTest::newRow("plus") << "bank"
+                          << "+5" << false;
+    QTest::newRow("above 32 bits") << "bank"
+                                   << "2147483648" << false;
+    QTest::newRow("below 32 bits") << "bank"
+                                   << "-2147483649" << false;
+    QTest::newRow("largest") << "bank"
+                             << "2147483647" << true;
+    QTest::newRow("above 16 bits") << "reelspeed"
+                                   << "32768" << false;
+    QTest::newRow("16-bit limit") << "reelspeed"
+                                  << "-32768" << true;
+    QTest::newRow("lone minus") << "soundonoff"
+                                << "-" << false;
+    QTest::newRow("true word") << "soundonoff"
+                               << "true" << false;
 }
 
 void TestRecord::badTextsLeaveTheVariable()

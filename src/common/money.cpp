@@ -2,7 +2,10 @@
 
 namespace vexo {
 
-QString coinText(qint64 coins) { return QString::number(coins); }
+QString coinText(qint64 coins)
+{
+    return QString::number(coins);
+}
 
 QString dollartext(qint64 coins)
 {

@@ -29,8 +29,8 @@ inline bool addCoins(qint32& value, qint64 delta)
 // For statistics that may only be held at their limits, never wrapped.
 inline qint32 clampToInt32(qint64 value)
 {
-    return static_cast<qint32>(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
-                                                   std::numeric_limits<qint32>::max()));
+    return static_cast<qint32>(
+        std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 } // namespace vexo

@@ -9,7 +9,8 @@
 namespace vexo {
 namespace {
 
-template <typename Int> bool readNumber(SettingsStore& store, const QString& section, const char* key, Int& variable)
+template <typename Int>
+bool readNumber(SettingsStore& store, const QString& section, const char* key, Int& variable)
 {
     qint64 value = 0;
     if (!parseDecimal(store.read(section, QLatin1String(key)), std::numeric_limits<Int>::min(),
@@ -21,7 +22,10 @@ template <typename Int> bool readNumber(SettingsStore& store, const QString& sec
 
 } // namespace
 
-QString slotSection(const QString& slot) { return QStringLiteral("player") + slot; }
+QString slotSection(const QString& slot)
+{
+    return QStringLiteral("player") + slot;
+}
 
 bool parseDecimal(const QString& text, qint64 min, qint64 max, qint64& value)
 {

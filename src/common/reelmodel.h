@@ -35,9 +35,18 @@ inline constexpr int kPayingSymbols = 10;
 inline constexpr int kCellTwips = 1875;
 inline constexpr int kPictureStripCells = 29;
 
-constexpr bool isPaying(Symbol s) { return s >= Symbol::jack && s <= Symbol::jukebox; }
-constexpr bool isSpecial(Symbol s) { return s == Symbol::peace || s == Symbol::dancers; }
-constexpr int symbolId(Symbol s) { return static_cast<int>(s); }
+constexpr bool isPaying(Symbol s)
+{
+    return s >= Symbol::jack && s <= Symbol::jukebox;
+}
+constexpr bool isSpecial(Symbol s)
+{
+    return s == Symbol::peace || s == Symbol::dancers;
+}
+constexpr int symbolId(Symbol s)
+{
+    return static_cast<int>(s);
+}
 
 // The name used for the symbol's picture and in the code.
 const char* symbolName(Symbol s);

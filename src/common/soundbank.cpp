@@ -29,8 +29,14 @@ void SoundBank::playLooped(int id)
         m_port.playLooped(id);
 }
 
-void SoundBank::playAlways(int id) { m_port.play(id); }
+void SoundBank::playAlways(int id)
+{
+    m_port.play(id);
+}
 
-void SoundBank::stop() { m_port.stop(); }
+void SoundBank::stop()
+{
+    m_port.stop();
+}
 
 } // namespace vexo

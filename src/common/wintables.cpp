@@ -15,8 +15,8 @@ constexpr Band kWinSounds[] = {
 constexpr int kBiggestWinSound = 126;
 
 constexpr Band kCountupSteps[] = {
-    {0, 0},      {100, 10},   {120, 20},   {150, 30},   {200, 40},    {300, 50},
-    {450, 80},   {600, 60},   {700, 100},  {1000, 150}, {1500, 200},
+    {0, 0},    {100, 10}, {120, 20},  {150, 30},   {200, 40},   {300, 50},
+    {450, 80}, {600, 60}, {700, 100}, {1000, 150}, {1500, 200},
 };
 constexpr int kLargestStep = 500;
 
@@ -30,8 +30,14 @@ template <int N> int lookup(const Band (&bands)[N], qint64 amount, int above)
 
 } // namespace
 
-int winSound(qint64 thiswin) { return lookup(kWinSounds, thiswin, kBiggestWinSound); }
+int winSound(qint64 thiswin)
+{
+    return lookup(kWinSounds, thiswin, kBiggestWinSound);
+}
 
-int countupStep(qint64 shown) { return lookup(kCountupSteps, shown, kLargestStep); }
+int countupStep(qint64 shown)
+{
+    return lookup(kCountupSteps, shown, kLargestStep);
+}
 
 } // namespace vexo

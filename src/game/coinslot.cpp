@@ -18,7 +18,10 @@ void CoinSlot::coinsin_MouseDown()
     m_v.timers().tmrcoins->on();
 }
 
-void CoinSlot::coinsin_MouseUp() { m_v.ui().coinsin->setShown(true); }
+void CoinSlot::coinsin_MouseUp()
+{
+    m_v.ui().coinsin->setShown(true);
+}
 
 void CoinSlot::tmrcoins_Timer()
 {
@@ -65,7 +68,10 @@ void CoinSlot::notes_MouseDown()
     m_v.setKeyPreview(true);
 }
 
-void CoinSlot::notes_MouseUp() { m_v.ui().notes->setShown(true); }
+void CoinSlot::notes_MouseUp()
+{
+    m_v.ui().notes->setShown(true);
+}
 
 bool CoinSlot::insert(int coins)
 {

@@ -27,7 +27,10 @@ void LinesAndBets::payline_MouseDown(int Index)
         ui.flasher[counter]->hide();
 }
 
-void LinesAndBets::payline_MouseUp(int Index) { m_v.ui().payline[Index]->setShown(true); }
+void LinesAndBets::payline_MouseUp(int Index)
+{
+    m_v.ui().payline[Index]->setShown(true);
+}
 
 void LinesAndBets::pplay_MouseDown(int Index)
 {
@@ -38,7 +41,10 @@ void LinesAndBets::pplay_MouseDown(int Index)
     m_v.spin().play_Click(Index);
 }
 
-void LinesAndBets::pplay_MouseUp(int Index) { m_v.ui().pplay[Index]->setShown(true); }
+void LinesAndBets::pplay_MouseUp(int Index)
+{
+    m_v.ui().pplay[Index]->setShown(true);
+}
 
 void LinesAndBets::tmrshowbuttons_Timer()
 {

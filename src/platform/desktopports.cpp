@@ -15,7 +15,8 @@ bool DesktopLinkOpener::open(const QString& link, int* lastError)
     errno = 0;
     const QUrl url(link, QUrl::StrictMode);
     // Only web addresses are handed to the desktop; nothing is ever run through a shell.
-    const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    const bool web =
+        url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
     if (web && QDesktopServices::openUrl(url))
         return true;
     if (lastError)
@@ -29,7 +30,10 @@ void ThreadSleeper::sleep(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void EventYielder::yield() { QCoreApplication::processEvents(); }
+void EventYielder::yield()
+{
+    QCoreApplication::processEvents();
+}
 
 Answer QtMessageBox::show(const QString& text, int style, const QString& title)
 {

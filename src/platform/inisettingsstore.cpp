@@ -10,7 +10,10 @@ IniSettingsStore::IniSettingsStore()
 
 IniSettingsStore::IniSettingsStore(const QString& fileName) : m_settings(fileName, QSettings::IniFormat) {}
 
-QString IniSettingsStore::path(const QString& section, const QString& key) { return section + '/' + key; }
+QString IniSettingsStore::path(const QString& section, const QString& key)
+{
+    return section + '/' + key;
+}
 
 QString IniSettingsStore::read(const QString& section, const QString& key)
 {

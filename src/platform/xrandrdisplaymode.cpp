@@ -14,7 +14,10 @@ struct XrandrDisplayMode::Saved {
 };
 
 namespace {
-Display* x11(void* display) { return static_cast<Display*>(display); }
+Display* x11(void* display)
+{
+    return static_cast<Display*>(display);
+}
 } // namespace
 
 XrandrDisplayMode::XrandrDisplayMode()

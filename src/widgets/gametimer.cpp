@@ -16,7 +16,10 @@ void GameTimer::on()
         m_timer.start();
 }
 
-void GameTimer::off() { m_timer.stop(); }
+void GameTimer::off()
+{
+    m_timer.stop();
+}
 
 void GameTimer::tickNow()
 {

@@ -40,6 +40,9 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, m_picture);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void PictureBox::mouseMoveEvent(QMouseEvent*)
+{
+    emit mouseMoved();
+}
 
 } // namespace vexo
