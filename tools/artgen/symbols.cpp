@@ -134,6 +134,21 @@ QImage fiftiesTile()
     return img;
 }
 
+// Light rays from the middle of a tile: count wedges, each spread wide, coloured by its index.
+template <typename Colour> void rays(QPainter& p, int count, qreal spread, Colour colour)
+{
+    for (int i = 0; i < count; ++i) {
+        QPainterPath ray;
+        const qreal a0 = 2 * M_PI * i / count, a1 = a0 + spread;
+        ray.moveTo(62.5, 62.5);
+        ray.lineTo(62.5 + 120 * qCos(a0), 62.5 + 120 * qSin(a0));
+        ray.lineTo(62.5 + 120 * qCos(a1), 62.5 + 120 * qSin(a1));
+        ray.closeSubpath();
+        p.setBrush(colour(i));
+        p.drawPath(ray);
+    }
+}
+
 QImage guitarTile()
 {
     QImage img = tile(QColor(70, 60, 170), QColor(15, 10, 60), QColor(5, 0, 30));
@@ -141,16 +156,7 @@ QImage guitarTile()
     clipToTile(p);
     // Stage light rays.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 12; ++i) {
-        QPainterPath ray;
-        const qreal a0 = 2 * M_PI * i / 12, a1 = a0 + M_PI / 14;
-        ray.moveTo(62.5, 62.5);
-        ray.lineTo(62.5 + 120 * qCos(a0), 62.5 + 120 * qSin(a0));
-        ray.lineTo(62.5 + 120 * qCos(a1), 62.5 + 120 * qSin(a1));
-        ray.closeSubpath();
-        p.setBrush(QColor(130, 120, 255, 70));
-        p.drawPath(ray);
-    }
+    rays(p, 12, M_PI / 14, [](int) { return QColor(130, 120, 255, 70); });
     musicNote(p, {22, 42}, 12, QColor(255, 230, 90));
     musicNote(p, {90, 112}, 10, QColor(120, 255, 230));
     emoji(p, QStringLiteral("🎸"), QRectF(8, 8, 109, 109));
@@ -243,16 +249,8 @@ QImage hippieTile()
     clipToTile(p);
     // Psychedelic sun rays.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 16; ++i) {
-        QPainterPath ray;
-        const qreal a0 = 2 * M_PI * i / 16, a1 = a0 + M_PI / 16;
-        ray.moveTo(62.5, 62.5);
-        ray.lineTo(62.5 + 120 * qCos(a0), 62.5 + 120 * qSin(a0));
-        ray.lineTo(62.5 + 120 * qCos(a1), 62.5 + 120 * qSin(a1));
-        ray.closeSubpath();
-        p.setBrush(i % 2 ? QColor(255, 80, 160, 120) : QColor(120, 220, 90, 110));
-        p.drawPath(ray);
-    }
+    rays(p, 16, M_PI / 16,
+         [](int i) { return i % 2 ? QColor(255, 80, 160, 120) : QColor(120, 220, 90, 110); });
     emoji(p, QStringLiteral("👩‍🦰"), QRectF(10, 14, 105, 105));
     // A headband with daisies.
     p.setPen(QPen(QColor(120, 40, 170), 4, Qt::SolidLine, Qt::RoundCap));
