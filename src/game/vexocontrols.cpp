@@ -14,21 +14,17 @@ struct Place {
 
 QRect rectOf(const Place& p)
 {
-    return QRect(twips(p.left), twips(p.top), twips(p.width), twips(p.height));
+    return look::place(p.left, p.top, p.width, p.height);
 }
 
-// Point sizes as the game was drawn for, on a 96-dpi screen, whatever this screen's dpi.
+using look::kComic;
+using look::kSans;
+using look::kSerif;
+
 QFont gameFont(const char* family, double points, bool bold = true)
 {
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
-    font.setBold(bold);
-    return font;
+    return look::font(family, points, bold);
 }
-
-const char* const kComic = "Comic Neue";
-const char* const kSans = "Liberation Sans";
-const char* const kSerif = "Liberation Serif";
 
 QLabel* label(QWidget* parent, const Place& place, const QFont& font, QColor colour, Qt::Alignment align,
               bool autoSize)

@@ -4,6 +4,7 @@
 // as the game counts them (setspeed-like arrays from 0 do not occur here).
 
 #include "widgets/commandbutton.h"
+#include "widgets/look.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
 #include "widgets/picturecache.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 
 #include <array>
-#include <cmath>
 
 namespace vexo {
 
@@ -109,19 +109,5 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
 
 // Caption of a label that sizes itself to its text.
 void setCaption(QLabel* label, const QString& text);
-
-// Units: twips -> pixels; the window's scale units -> pixels.
-inline int twips(int value)
-{
-    return static_cast<int>(std::lround(value / 15.0));
-}
-inline double scaleX(double units)
-{
-    return units * 1.025 / 15.0;
-}
-inline double scaleY(double units)
-{
-    return units / 15.0;
-}
 
 } // namespace vexo

@@ -3,8 +3,8 @@
 #include "game/url.h"
 #include "game/vexo.h"
 #include "widgets/commandbutton.h"
+#include "widgets/look.h"
 #include "widgets/picturebox.h"
-#include "windows/windowlook.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

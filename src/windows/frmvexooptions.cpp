@@ -5,7 +5,7 @@
 #include "common/statistics.h"
 #include "game/vexo.h"
 #include "widgets/commandbutton.h"
-#include "windows/windowlook.h"
+#include "widgets/look.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

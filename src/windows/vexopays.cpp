@@ -2,7 +2,7 @@
 
 #include "game/vexo.h"
 #include "widgets/commandbutton.h"
-#include "windows/windowlook.h"
+#include "widgets/look.h"
 
 #include <QCloseEvent>
 #include <QPainter>

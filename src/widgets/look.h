@@ -1,16 +1,32 @@
 #pragma once
 
-// Small helpers shared by the secondary windows: places in twips and the fonts they were drawn with.
+// The game's look, shared by all its windows: units, places in twips, fonts, colours and the icon.
 
-#include "game/vexocontrols.h"
-
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
+#include <cmath>
 
-namespace vexo::look {
+namespace vexo {
+
+// Units: twips -> pixels; the main window's scale units -> pixels.
+inline int twips(int value)
+{
+    return static_cast<int>(std::lround(value / 15.0));
+}
+inline double scaleX(double units)
+{
+    return units * 1.025 / 15.0;
+}
+inline double scaleY(double units)
+{
+    return units / 15.0;
+}
+
+namespace look {
 
 // left, top, width, height in twips within the container.
 inline QRect place(int left, int top, int width, int height)
@@ -58,4 +74,5 @@ inline constexpr Qt::WindowFlags kSecondaryFlags = Qt::Window | Qt::CustomizeWin
                                                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                                    Qt::MSWindowsFixedSizeDialogHint;
 
-} // namespace vexo::look
+} // namespace look
+} // namespace vexo
