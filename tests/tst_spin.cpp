@@ -374,8 +374,7 @@ void TestSpin::spinResetTakesDownThePresentation()
     }
     for (int k : {1, 7, 25, 26})
         ui.lin[k]->hide();
-    v.setSegment(1, LineSegment{0, 0, 100, 100, Qt::red, true});
-    v.setSegment(6, LineSegment{0, 0, 100, 100, Qt::red, true});
+    v.drawPayline(14, true); // six segments shown
     for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
                          timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
         t->on();

@@ -206,12 +206,6 @@ void Vexo::showPlayerCaption(const QString& name)
     setWindowTitle(kCaptionPrefix + name);
 }
 
-void Vexo::setSegment(int index, const LineSegment& segment)
-{
-    m_ui.Lineflash[index] = segment;
-    update();
-}
-
 void Vexo::drawPayline(int line, bool visible)
 {
     const PaylineDrawing& drawing = paylinedrawing(line);

@@ -115,7 +115,6 @@ public:
     void showCredit();
     // The caption "Current Player" + seven blanks + the name.
     void showPlayerCaption(const QString& name);
-    void setSegment(int index, const LineSegment& segment);
     // Draws payline 1..25 with the six segments: segments 1..N of its drawing take their ends and colour
     // and are shown or hidden as asked; the segments the line does not use are hidden.
     void drawPayline(int line, bool visible);
