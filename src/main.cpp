@@ -4,6 +4,7 @@
 #include "platform/inisettingsstore.h"
 #include "platform/sdlsoundport.h"
 #include "platform/shutdownsignals.h"
+#include "platform/startupprobe.h"
 #include "platform/xrandrdisplaymode.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ int main(int argc, char* argv[])
                      [&window] { window.handle([&window] { window.requestExit(); }); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window] { window.handle([&window] { window.requestExit(); }); });
+    // The benchmark times the start-up to the first complete paint (tools/bench.sh).
+    if (qEnvironmentVariableIsSet("VAVUR_VEXO_STARTUP_PROBE"))
+        vexo::StartupProbe::watch(&window);
     window.Form_Load();
     return app.exec();
 }

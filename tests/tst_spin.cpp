@@ -9,13 +9,10 @@
 #include "game/linesandbets.h"
 #include "game/spinchain.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <tuple>
 
 using namespace vexo;
@@ -49,7 +46,6 @@ private slots:
     void noSpinOverTheGambleOrAnUncollectedSeries();
     void unlock_data();
     void unlock();
-    void measureFrameAndEvaluationTimes();
 };
 
 namespace {
@@ -947,56 +943,6 @@ void TestSpin::unlock()
     QCOMPARE(v.st().autoplaymode, qint16(autoplay ? kAutoplayOn : 0));
     QVERIFY(ui.btnoptions->isEnabled());
     QVERIFY(v.keyPreview());
-}
-
-// Not a check: prints how long one animation frame takes to draw and one spin to evaluate.
-void TestSpin::measureFrameAndEvaluationTimes()
-{
-    Game g(1000000, true);
-    QVERIFY(QTest::qWaitForWindowExposed(g.v)); // painting needs an exposed window
-    QElapsedTimer clock;
-    std::vector<qint64> frameNs;
-    bool first = true;
-    g.frames.onPause = [&](int) {
-        if (!first)
-            frameNs.push_back(clock.nsecsElapsed());
-        first = false;
-        clock.restart();
-    };
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> stop(1, kStops);
-    for (int spin = 0; spin < 6;) {
-        const Stops s = {stop(random), stop(random), stop(random), stop(random), stop(random)};
-        if (drawOf(s).specialcount >= 3)
-            continue; // keep to paid spins
-        g.push(s);
-        first = true;
-        g.press(1);
-        ++spin;
-    }
-    QVERIFY(!frameNs.empty());
-    std::sort(frameNs.begin(), frameNs.end());
-    qint64 sum = 0;
-    for (qint64 ns : frameNs)
-        sum += ns;
-    qInfo("animation frame (5 strip moves + 5 reel window repaints) on %s: median %.1f us, mean %.1f us, "
-          "99th percentile %.1f us, max %.1f us over %zu frames",
-          qPrintable(QGuiApplication::platformName()), frameNs[frameNs.size() / 2] / 1000.0,
-          sum / 1000.0 / frameNs.size(), frameNs[frameNs.size() * 99 / 100] / 1000.0, frameNs.back() / 1000.0,
-          frameNs.size());
-
-    constexpr int kSpins = 200000;
-    std::vector<Stops> stops(kSpins);
-    for (Stops& s : stops)
-        for (int& x : s)
-            x = stop(random);
-    qint64 total = 0;
-    clock.restart();
-    for (const Stops& s : stops)
-        total += evaluatePays(drawOf(s), 25, 1).win;
-    const qint64 ns = clock.nsecsElapsed();
-    qInfo("evaluation of one spin (drawOf + evaluatePays, 25 lines): %.0f ns (total win %lld)",
-          double(ns) / kSpins, total);
 }
 
 QTEST_MAIN(TestSpin)

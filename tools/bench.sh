@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Measures the game against its speed budgets and exits non-zero when a figure misses one:
+#   bash tools/bench.sh
+# Builds what it needs in build-bench, then runs under an Xvfb of its own (BENCH_DISPLAY=:N picks its
+# number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel --target vavur_vexo bench_barewindow bench_startup bench_driver >/dev/null
+
+scratch=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb ${BENCH_DISPLAY:-} -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "bench: Xvfb did not start" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 2
+fi
+export DISPLAY=":$(head -n1 "$scratch/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$scratch/config"
+echo "bench: $(nproc) cores, Xvfb $DISPLAY, $build ($(grep -m1 CMAKE_BUILD_TYPE "$build/CMakeCache.txt" | cut -d= -f2))"
+echo
+
+failed=0
+"$build/tools/bench/bench_startup" "${BENCH_PAIRS:-15}" "$build/tools/bench/bench_barewindow" "$build/vavur_vexo" || failed=1
+echo
+"$build/tools/bench/bench_driver" 2>"$scratch/driver.log" || {
+  code=$?
+  failed=1
+  [ "$code" -eq 1 ] || cat "$scratch/driver.log" >&2
+}
+echo
+if [ "$failed" -eq 0 ]; then
+  echo "bench: every figure within its budget"
+else
+  echo "bench: a figure misses its budget (marked OVER)"
+fi
+exit "$failed"

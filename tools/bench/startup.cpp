@@ -1,0 +1,126 @@
+// Start-up against the bare window: runs the two programs in alternating pairs and compares the medians
+// of the time from the start of each process to its first complete paint.
+//   bench_startup <pairs> <bare program> <game program>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kBudget = 1.6;
+constexpr int kPaintTimeoutMs = 20000;
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Milliseconds from before the fork to the paint the program reports; nothing when it reports none.
+std::optional<double> startUp(const char* program)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    const long long start = nowNs();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        // What the libraries report on the way (no sound card, no runtime folder) is not the bench's.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("VAVUR_VEXO_STARTUP_PROBE", "1", 1);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    std::optional<double> ms;
+    pollfd fd{out[0], POLLIN, 0};
+    while (!ms && poll(&fd, 1, kPaintTimeoutMs) > 0) {
+        char buffer[256];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+        long long painted = 0;
+        if (const size_t at = text.find("painted ");
+            at != std::string::npos && text.find('\n', at) != std::string::npos)
+            if (std::sscanf(text.c_str() + at, "painted %lld", &painted) == 1)
+                ms = (painted - start) / 1e6;
+    }
+    close(out[0]);
+    if (!ms)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: bench_startup <pairs> <bare program> <game program>\n");
+        return 2;
+    }
+    const int pairs = std::atoi(argv[1]);
+    const char* bare = argv[2];
+    const char* game = argv[3];
+
+    // One run of each first, so that neither pays alone for a cold disk cache.
+    if (!startUp(bare) || !startUp(game)) {
+        std::fprintf(stderr, "start-up: a program did not report its first paint\n");
+        return 1;
+    }
+    std::vector<double> bareMs, gameMs, ratios;
+    for (int i = 0; i < pairs; ++i) {
+        // The order swaps from pair to pair, so that neither always runs on the other's heels.
+        const bool bareFirst = i % 2 == 0;
+        std::optional<double> a = startUp(bareFirst ? bare : game);
+        std::optional<double> b = startUp(bareFirst ? game : bare);
+        if (!a || !b) {
+            std::fprintf(stderr, "start-up: a program did not report its first paint\n");
+            return 1;
+        }
+        bareMs.push_back(bareFirst ? *a : *b);
+        gameMs.push_back(bareFirst ? *b : *a);
+        ratios.push_back(gameMs.back() / bareMs.back());
+    }
+    const double bareMedian = median(bareMs);
+    const double gameMedian = median(gameMs);
+    const double ratio = gameMedian / bareMedian;
+    const bool ok = ratio <= kBudget;
+    std::printf("start-up to the first complete paint, medians of %d alternating pairs\n", pairs);
+    std::printf("  %-34s %8.1f ms   (%.1f .. %.1f)\n", "bare Qt window 820 x 602", bareMedian,
+                *std::min_element(bareMs.begin(), bareMs.end()),
+                *std::max_element(bareMs.begin(), bareMs.end()));
+    std::printf("  %-34s %8.1f ms   (%.1f .. %.1f)\n", "vavur_vexo", gameMedian,
+                *std::min_element(gameMs.begin(), gameMs.end()),
+                *std::max_element(gameMs.begin(), gameMs.end()));
+    std::printf("  %-34s %8.2f x    budget %.2f x   %s   (median of the pair ratios %.2f x)\n",
+                "vavur_vexo / bare window", ratio, kBudget, ok ? "ok" : "OVER", median(ratios));
+    return ok ? 0 : 1;
+}
