@@ -1,5 +1,7 @@
+#include "common/framepacer.h"
 #include "common/money.h"
 #include "common/paytable.h"
+#include "common/ports.h"
 #include "common/reelanimation.h"
 #include "common/spinresult.h"
 #include "common/wintables.h"
@@ -20,6 +22,8 @@ private slots:
     void animationFramesPerSpeed_data();
     void animationFramesPerSpeed();
     void animationOfAnUnknownSpeedEnds();
+    void framesPacedByTheClock_data();
+    void framesPacedByTheClock();
     void countupSequence_data();
     void countupSequence();
     void winSoundBounds_data();
@@ -215,6 +219,56 @@ void TestEvaluation::animationOfAnUnknownSpeedEnds()
         QCOMPARE(animation.frames.back(), targets);
         QVERIFY(framePause(speed) >= 0 && framePause(speed) <= 15);
     }
+}
+
+namespace {
+
+// A clock that moves only when told: by the drawing of a frame, or by a pause.
+class ClockedSleeper final : public Sleeper {
+public:
+    void sleep(int ms) override { pauses.append(qint64(ms) * 1000); }
+    qint64 nowNs() override { return withClock ? now : -1; }
+    void sleepUntilNs(qint64 deadline) override
+    {
+        const qint64 left = std::max<qint64>(deadline - now, 0);
+        pauses.append(left / 1000);
+        now += left;
+    }
+
+    bool withClock = true;
+    qint64 now = 5000000;
+    QList<qint64> pauses; // microseconds
+};
+
+} // namespace
+
+void TestEvaluation::framesPacedByTheClock_data()
+{
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<QList<qint64>>("drawing"); // microseconds each frame takes to draw
+    QTest::addColumn<QList<qint64>>("pauses");  // microseconds after each frame
+    QTest::newRow("drawing shortens the pause")
+        << true << QList<qint64>{500, 1200, 0} << QList<qint64>{1500, 800, 2000};
+    QTest::newRow("a late frame does not pause, the next ones catch up")
+        << true << QList<qint64>{500, 3000, 200, 200, 200} << QList<qint64>{1500, 0, 800, 1800, 1800};
+    QTest::newRow("behind all along") << true << QList<qint64>{2500, 2500} << QList<qint64>{0, 0};
+    QTest::newRow("no clock: the nominal pause")
+        << false << QList<qint64>{500, 3000} << QList<qint64>{2000, 2000};
+}
+
+void TestEvaluation::framesPacedByTheClock()
+{
+    QFETCH(bool, clock);
+    QFETCH(QList<qint64>, drawing);
+    QFETCH(QList<qint64>, pauses);
+    ClockedSleeper sleeper;
+    sleeper.withClock = clock;
+    FramePacer pacer(sleeper, 2);
+    for (qint64 us : drawing) {
+        sleeper.now += us * 1000;
+        pacer.pause();
+    }
+    QCOMPARE(sleeper.pauses, pauses);
 }
 
 void TestEvaluation::countupSequence_data()

@@ -52,6 +52,11 @@ class Sleeper {
 public:
     virtual ~Sleeper() = default;
     virtual void sleep(int ms) = 0;
+    // The deadline form, with which animation frames are paced: a monotonic clock in nanoseconds and a
+    // sleep until a time on it (none once the time has passed). A sleeper that keeps no clock answers -1,
+    // and paced pauses then take their nominal length through sleep().
+    virtual qint64 nowNs() { return -1; }
+    virtual void sleepUntilNs(qint64 deadline) { Q_UNUSED(deadline); }
 };
 
 class Yielder {

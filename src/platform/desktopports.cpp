@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <ctime>
 
 namespace vexo {
 
@@ -28,6 +29,21 @@ void ThreadSleeper::sleep(int ms)
 {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+qint64 ThreadSleeper::nowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void ThreadSleeper::sleepUntilNs(qint64 deadline)
+{
+    const timespec until{static_cast<time_t>(deadline / 1000000000),
+                         static_cast<long>(deadline % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
 }
 
 void EventYielder::yield()

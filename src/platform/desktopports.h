@@ -14,6 +14,8 @@ public:
 class ThreadSleeper final : public Sleeper {
 public:
     void sleep(int ms) override;
+    qint64 nowNs() override;
+    void sleepUntilNs(qint64 deadline) override;
 };
 
 class EventYielder final : public Yielder {

@@ -40,7 +40,7 @@ constexpr int kSpinsPerSpeed = 5;
 constexpr int kSpinsBeforeMemory = 50;
 constexpr int kReelSpeeds[] = {1, 2, 4, 8, 10};
 
-qint64 nowNs()
+qint64 clockNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -56,7 +56,15 @@ public:
         note();
         if (!drawingOnly)
             m_real.sleep(ms);
-        lastEnd = nowNs();
+        lastEnd = clockNs();
+    }
+    // Without a clock in drawing mode, the pacer hands every pause to sleep().
+    qint64 nowNs() override { return drawingOnly ? -1 : m_real.nowNs(); }
+    void sleepUntilNs(qint64 deadline) override
+    {
+        note();
+        m_real.sleepUntilNs(deadline);
+        lastEnd = clockNs();
     }
 
     void startSpin()
@@ -74,7 +82,7 @@ private:
     void note()
     {
         if (drawingOnly && lastEnd >= 0)
-            frameNs.push_back(nowNs() - lastEnd);
+            frameNs.push_back(clockNs() - lastEnd);
         ++pauses;
     }
     ThreadSleeper m_real;
@@ -163,7 +171,7 @@ struct Bench {
     double spin()
     {
         sleeper.startSpin();
-        const qint64 pressed = nowNs();
+        const qint64 pressed = clockNs();
         v->handle([this] { v->spin().play_Click(1); });
         ++spins;
         const double ms = (sleeper.lastEnd - pressed) / 1e6;
