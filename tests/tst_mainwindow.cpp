@@ -2,6 +2,7 @@
 
 #include "game/linesandbets.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <limits>
@@ -154,21 +155,30 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QCOMPARE(vexo.mod().currentslot, QStringLiteral("1"));
 }
 
-// The reels must show what the game pays: each cell of a strip is the picture of the symbol the reel
-// model puts there, the last cell of reel 4 included.
+// The reels must show what the game pays: wherever a strip stands, its reel window shows the picture of
+// the symbol the reel model puts in each cell, the last cell of reel 4 included.
 void TestMainWindow::reelStripsShowWhatIsPaid()
 {
     Rig rig;
     Vexo& vexo = rig.start();
+    constexpr int kCell = 125;
     for (int reel = 1; reel <= kReels; ++reel) {
-        const QImage strip = vexo.ui().reel[reel]->picture().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(strip.size(), QSize(125, 125 * kPictureStripCells));
+        QImage column(kCell, kCell * kPictureStripCells, QImage::Format_RGB32);
+        QPainter painter(&column);
         for (int cell = 1; cell <= kPictureStripCells; ++cell) {
             const QString symbol = QLatin1String(symbolName(pictureStripCell(reel, cell)));
-            const QImage tile = QImage(QStringLiteral(":/pictures/symbols/%1.png").arg(symbol))
-                                    .convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(!tile.isNull() && strip.copy(0, (cell - 1) * 125, 125, 125) == tile,
-                     qPrintable(QStringLiteral("reel %1 cell %2").arg(reel).arg(cell)));
+            const QImage tile(QStringLiteral(":/pictures/symbols/%1.png").arg(symbol));
+            QVERIFY(!tile.isNull());
+            painter.drawImage(0, (cell - 1) * kCell, tile);
+        }
+        painter.end();
+        QWidget* window = vexo.ui().Picture[reel];
+        // Whole cells and cells cut by the window's edges.
+        for (int top = 0; top + window->height() <= column.height(); top += kCell / 2) {
+            vexo.ui().reel[reel]->move(0, -top);
+            const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == column.copy(0, top, kCell, window->height()),
+                     qPrintable(QStringLiteral("reel %1 from %2").arg(reel).arg(top)));
         }
     }
 }

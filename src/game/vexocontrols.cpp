@@ -3,7 +3,6 @@
 #include "common/reelmodel.h"
 
 #include <QFont>
-#include <QPainter>
 
 namespace vexo {
 namespace {
@@ -131,19 +130,6 @@ const QString kNoMoney =
     QStringLiteral("Not enough credit for this bet !, reduce your bet or click the \"Coins  or "
                    "Notes Button \" for more credit.");
 
-// A reel's picture strip, 29 cells of 125 pixels stacked from the top, each the picture of the symbol the
-// reel model puts there: the reels never show anything but what is paid.
-QPixmap pictureStrip(int reel, const std::array<QPixmap, 13>& symbols)
-{
-    constexpr int kCellPixels = kCellTwips / 15;
-    QPixmap strip(kCellPixels, kCellPixels * kPictureStripCells);
-    strip.fill(Qt::black);
-    QPainter painter(&strip);
-    for (int cell = 1; cell <= kPictureStripCells; ++cell)
-        painter.drawPixmap(0, (cell - 1) * kCellPixels, symbols[symbolId(pictureStripCell(reel, cell))]);
-    return strip;
-}
-
 } // namespace
 
 void setCaption(QLabel* label, const QString& text)
@@ -167,9 +153,15 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
         PictureBox* frame = box(window, {kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight});
         frame->setGround(Qt::black);
         ui.Picture[reel] = frame;
-        const QPixmap strip = pictureStrip(reel, symbols);
-        ui.reel[reel] =
-            box(frame, {0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}, strip);
+        // Each cell shows the symbol the reel model puts there: the reels never show anything but what is
+        // paid.
+        auto* strip = new ReelStrip(frame);
+        strip->setGeometry(rectOf({0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}));
+        QVector<QPixmap> cells;
+        for (int cell = 1; cell <= kPictureStripCells; ++cell)
+            cells.append(symbols[symbolId(pictureStripCell(reel, cell))]);
+        strip->setCells(cells);
+        ui.reel[reel] = strip;
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
             ui.flasher[cell] = box(frame, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});

@@ -8,6 +8,7 @@
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
 #include "widgets/picturecache.h"
+#include "widgets/reelstrip.h"
 
 #include <QColor>
 #include <QLabel>
@@ -37,7 +38,7 @@ struct VexoControls {
 
     // reel area
     std::array<PictureBox*, 6> Picture{}; // reel windows 1..5
-    std::array<PictureBox*, 6> reel{};    // strips 1..5
+    std::array<ReelStrip*, 6> reel{};     // strips 1..5
     std::array<PictureBox*, 16> flasher{};
     std::array<LineSegment, 7> Lineflash{};
     std::array<PictureBox*, 27> lin{};
