@@ -3,14 +3,17 @@
 #include "platform/desktopports.h"
 #include "platform/inisettingsstore.h"
 #include "platform/sdlsoundport.h"
+#include "platform/sessionbus.h"
 #include "platform/shutdownsignals.h"
 #include "platform/startupprobe.h"
 #include "platform/xrandrdisplaymode.h"
+#include "widgets/firstpaint.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    vexo::avoidSessionBusLaunch();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vavur_vexo"));
     app.setQuitOnLastWindowClosed(false);
@@ -32,9 +35,11 @@ int main(int argc, char* argv[])
                      [&window] { window.handle([&window] { window.requestExit(); }); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window] { window.handle([&window] { window.requestExit(); }); });
+    // The audio device takes longer to open than the window to appear: it opens once the window is up.
+    vexo::FirstPaint::then(&window, [&sound] { sound.open(); });
     // The benchmark times the start-up to the first complete paint (tools/bench.sh).
     if (qEnvironmentVariableIsSet("VAVUR_VEXO_STARTUP_PROBE"))
-        vexo::StartupProbe::watch(&window);
+        vexo::watchStartup(&window);
     window.Form_Load();
     return app.exec();
 }

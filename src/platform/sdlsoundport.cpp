@@ -3,13 +3,51 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 namespace vexo {
 namespace {
 constexpr int kChannel = 0;
 constexpr int kLastSoundGraceMs = 300;
 } // namespace
 
-SdlSoundPort::SdlSoundPort() : m_worker([this] { work(); }) {}
+// The SDL and SDL_mixer functions the port uses, looked up in the libraries loaded at run time: the
+// program does not load them (and the forty libraries they bring) before its window is up.
+struct SdlSoundPort::Mixer {
+    void* library = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&SDL_Delay) Delay = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+
+    // SDL_mixer brings SDL with it; both are found through its handle.
+    bool load()
+    {
+        library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        const auto find = [this](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        return find(InitSubSystem, "SDL_InitSubSystem") && find(QuitSubSystem, "SDL_QuitSubSystem") &&
+               find(RWFromConstMem, "SDL_RWFromConstMem") && find(Delay, "SDL_Delay") &&
+               find(OpenAudio, "Mix_OpenAudio") && find(AllocateChannels, "Mix_AllocateChannels") &&
+               find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(PlayChannelTimed, "Mix_PlayChannelTimed") &&
+               find(HaltChannel, "Mix_HaltChannel") && find(Playing, "Mix_Playing") &&
+               find(FreeChunk, "Mix_FreeChunk") && find(CloseAudio, "Mix_CloseAudio");
+    }
+};
+
+SdlSoundPort::SdlSoundPort() : m_mixer(std::make_unique<Mixer>()) {}
 
 SdlSoundPort::~SdlSoundPort()
 {
@@ -18,28 +56,37 @@ SdlSoundPort::~SdlSoundPort()
         m_quit = true;
     }
     m_wake.notify_all();
-    m_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
     if (!m_open)
         return;
+    const Mixer& mix = *m_mixer;
     // Let a short last sound (the exit click) finish instead of cutting it off.
-    for (int waited = 0; Mix_Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
-        SDL_Delay(10);
-    Mix_HaltChannel(-1);
+    for (int waited = 0; mix.Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
+        mix.Delay(10);
+    mix.HaltChannel(-1);
     for (auto& [id, chunk] : m_chunks)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mix.FreeChunk(chunk);
+    mix.CloseAudio();
+    mix.QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPort::open()
+{
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { work(); });
 }
 
 void SdlSoundPort::work()
 {
-    bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (open && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const Mixer& mix = *m_mixer;
+    bool open = m_mixer->load() && mix.InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (open && mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        mix.QuitSubSystem(SDL_INIT_AUDIO);
         open = false;
     }
     if (open)
-        Mix_AllocateChannels(1);
+        mix.AllocateChannels(1);
     {
         const std::lock_guard lock(m_mutex);
         m_open = open;
@@ -58,16 +105,14 @@ void SdlSoundPort::work()
         }
         // Converting to the device's format is the slow part: done without holding the lock.
         const QByteArray& bytes = image.second;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        SDL_RWops* rw = mix.RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = rw ? mix.LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk)
             continue;
         const std::lock_guard lock(m_mutex);
         m_chunks[image.first] = chunk;
-        if (m_pending.id == image.first) {
+        if (m_pending.id == image.first)
             start(m_pending);
-            m_pending = {};
-        }
     }
 }
 
@@ -99,10 +144,10 @@ void SdlSoundPort::stop()
     const std::lock_guard lock(m_mutex);
     m_pending = {};
     if (m_open)
-        Mix_HaltChannel(kChannel);
+        m_mixer->HaltChannel(kChannel);
 }
 
-void SdlSoundPort::start(const Request& request)
+void SdlSoundPort::start(Request request)
 {
     m_pending = {};
     const auto found = m_chunks.find(request.id);
@@ -110,11 +155,11 @@ void SdlSoundPort::start(const Request& request)
         // Not converted yet (or no device yet): the newest request waits for it.
         m_pending = request;
         if (m_open)
-            Mix_HaltChannel(kChannel);
+            m_mixer->HaltChannel(kChannel);
         return;
     }
-    Mix_HaltChannel(kChannel);
-    Mix_PlayChannel(kChannel, found->second, request.loops);
+    m_mixer->HaltChannel(kChannel);
+    m_mixer->PlayChannelTimed(kChannel, found->second, request.loops, -1);
 }
 
 } // namespace vexo

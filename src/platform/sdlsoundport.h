@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,14 +13,17 @@ struct Mix_Chunk;
 
 namespace vexo {
 
-// One SDL_mixer channel playing WAVE images held in memory. Opening the audio device and converting
-// the images to its format happen on a worker thread, so that neither holds up the window's start;
-// a sound asked for before it is ready plays as soon as it is, unless a newer one came first.
-// Without an audio device the game is silent.
+// One SDL_mixer channel playing WAVE images held in memory. The SDL libraries are loaded, the audio device
+// is opened and the images are converted to its format on a worker thread that open() starts, once the
+// window is on screen: none of it holds up the start. A sound asked for before it is ready plays as soon
+// as it is, unless a newer one came first. Without the libraries or an audio device the game is silent.
 class SdlSoundPort final : public SoundPort {
 public:
     SdlSoundPort();
     ~SdlSoundPort() override;
+
+    // Starts the worker; images handed over before wait for it.
+    void open();
 
     void load(int id, const QByteArray& wave) override;
     void play(int id) override;
@@ -27,14 +31,17 @@ public:
     void stop() override;
 
 private:
+    struct Mixer;
     struct Request {
         int id = 0;
         int loops = 0;
     };
 
     void work();
-    void start(const Request& request); // with m_mutex held
+    // With m_mutex held; by value, as the request may be the one waiting, which it clears.
+    void start(Request request);
 
+    std::unique_ptr<Mixer> m_mixer; // its functions, once loaded
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::pair<int, QByteArray>> m_queue;

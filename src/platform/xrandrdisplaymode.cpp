@@ -22,15 +22,14 @@ Display* x11(void* display)
 
 XrandrDisplayMode::XrandrDisplayMode()
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_display = XOpenDisplay(nullptr);
+    // Qt's own connection to the X server: opening a second one would cost a round trip and more.
+    if (const auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        m_display = app->display();
 }
 
 XrandrDisplayMode::~XrandrDisplayMode()
 {
     delete m_saved;
-    if (m_display)
-        XCloseDisplay(x11(m_display));
 }
 
 QSize XrandrDisplayMode::screenSize() const

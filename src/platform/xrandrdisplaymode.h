@@ -17,7 +17,7 @@ public:
 
 private:
     struct Saved;
-    void* m_display = nullptr; // the X connection, when there is one
+    void* m_display = nullptr; // Qt's X connection, when there is one
     Saved* m_saved = nullptr;  // the user's own mode, kept from the first change
 };
 

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(820, 602);
-    vexo::StartupProbe::watch(&window);
+    vexo::watchStartup(&window);
     window.move(0, 0);
     window.show();
     return app.exec();

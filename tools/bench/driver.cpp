@@ -303,6 +303,7 @@ int main(int argc, char* argv[])
 
     Vexo window(ports);
     window.Form_Load();
+    sound.open();
     for (QElapsedTimer waited; !window.windowHandle() || !window.windowHandle()->isExposed();) {
         if (!waited.isValid())
             waited.start();
