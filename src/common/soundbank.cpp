@@ -3,7 +3,7 @@
 #include "playerrecord.h"
 #include "ports.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace vexo {
 
@@ -12,8 +12,15 @@ SoundBank::SoundBank(SoundPort& port, const PlayerRecord& record) : m_port(port)
 void SoundBank::load()
 {
     for (int id : kSoundIds) {
-        QFile file(QStringLiteral(":/sounds/RESOURCE_ID_%1.wav").arg(id));
-        m_port.load(id, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        const QResource wave(QStringLiteral(":/sounds/RESOURCE_ID_%1.wav").arg(id));
+        // The images are part of the program: handed over without a copy, they are read only where the
+        // sound output converts them.
+        if (!wave.isValid())
+            m_port.load(id, QByteArray());
+        else if (wave.compressionAlgorithm() == QResource::NoCompression)
+            m_port.load(id, QByteArray::fromRawData(reinterpret_cast<const char*>(wave.data()), wave.size()));
+        else
+            m_port.load(id, wave.uncompressedData());
     }
 }
 

@@ -17,7 +17,7 @@ class SoundBank {
 public:
     SoundBank(SoundPort& port, const PlayerRecord& record);
 
-    // Reads every WAVE resource whole and hands it to the sound output; a missing one stays silent.
+    // Hands every WAVE resource whole to the sound output; a missing one stays silent.
     void load();
 
     // Plays only while the switch is exactly on (-1); any other value counts as off.

@@ -39,8 +39,8 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
       m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
       m_imagelistcards(QStringLiteral(":/pictures/cards"), 24)
 {
-    const PictureCache pictures(QStringLiteral(":/pictures"), {QStringLiteral("symbols")});
-    m_background = pictures.pixmap(QStringLiteral("background"));
+    // Decoded while the window is built.
+    m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -54,7 +54,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     font.setBold(true);
     setFont(font);
 
-    buildVexoControls(this, m_ui, pictures);
+    buildVexoControls(this, m_ui);
 
     m_spin = std::make_unique<SpinChain>(*this);
     m_freeSpins = std::make_unique<FreeSpins>(*this);
@@ -233,7 +233,7 @@ void Vexo::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, m_background.get());
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 1; i <= 6; ++i) {
         const LineSegment& s = m_ui.Lineflash[i];

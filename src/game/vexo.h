@@ -7,6 +7,7 @@
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
 #include "widgets/imagelist.h"
+#include "widgets/lazypicture.h"
 
 #include <QWidget>
 
@@ -160,7 +161,7 @@ private:
     ImageList m_imageList1;
     ImageList m_imageList2;
     ImageList m_imagelistcards;
-    QPixmap m_background;
+    LazyPicture m_background;
 
     std::unique_ptr<SpinChain> m_spin;
     std::unique_ptr<FreeSpins> m_freeSpins;

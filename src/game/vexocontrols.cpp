@@ -3,6 +3,7 @@
 #include "common/reelmodel.h"
 
 #include <QFont>
+#include <QImageReader>
 
 namespace vexo {
 namespace {
@@ -41,45 +42,60 @@ QLabel* label(QWidget* parent, const Place& place, const QFont& font, QColor col
     return l;
 }
 
-PictureBox* box(QWidget* parent, const Place& place, const QPixmap& pixmap = {})
+// Controls take their pictures by file: each is decoded when it is first drawn, and the pictures of the
+// controls the first frame hides are not decoded at start-up.
+QString pictureFile(const char* name)
+{
+    return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name));
+}
+
+// The size from the file's header, without decoding the picture.
+QSize pictureSize(const char* name)
+{
+    return QImageReader(pictureFile(name)).size();
+}
+
+PictureBox* box(QWidget* parent, const Place& place, const char* picture = nullptr)
 {
     auto* b = new PictureBox(parent);
     b->setGeometry(rectOf(place));
-    b->setPicture(pixmap);
+    if (picture)
+        b->setPictureFile(pictureFile(picture));
     return b;
 }
 
 // A banner shows its whole picture, even where its place on the window is smaller than the picture.
-PictureBox* banner(QWidget* parent, const Place& place, const QPixmap& pixmap)
+PictureBox* banner(QWidget* parent, const Place& place, const char* picture)
 {
-    PictureBox* b = box(parent, place, pixmap);
-    b->resize(b->size().expandedTo(pixmap.size()));
+    PictureBox* b = box(parent, place, picture);
+    b->resize(b->size().expandedTo(pictureSize(picture)));
     return b;
 }
 
-PictureBox* sizedToPicture(QWidget* parent, int left, int top, const QPixmap& pixmap)
+PictureBox* sizedToPicture(QWidget* parent, int left, int top, const char* picture)
 {
     auto* b = new PictureBox(parent);
-    b->setGeometry(QRect(QPoint(twips(left), twips(top)), pixmap.size()));
-    b->setPicture(pixmap);
+    b->setGeometry(QRect(QPoint(twips(left), twips(top)), pictureSize(picture)));
+    b->setPictureFile(pictureFile(picture));
     return b;
 }
 
-PictureButton* faceButton(QWidget* parent, const Place& place, const QPixmap& pixmap, const char* tip)
+PictureButton* faceButton(QWidget* parent, const Place& place, const char* picture, const char* tip)
 {
     auto* b = new PictureButton(parent);
     b->setGeometry(rectOf(place));
-    b->setPicture(pixmap);
+    b->setPictureFile(pictureFile(picture));
     if (tip)
         b->setToolTip(QLatin1String(tip));
     return b;
 }
 
-CommandButton* command(QWidget* parent, const Place& place, const QPixmap& pixmap, const char* tip = nullptr)
+CommandButton* command(QWidget* parent, const Place& place, const char* picture, const char* tip = nullptr)
 {
     auto* b = new CommandButton(parent);
     b->setGeometry(rectOf(place));
-    b->setPicture(pixmap);
+    if (picture)
+        b->setPictureFile(pictureFile(picture));
     if (tip)
         b->setToolTip(QLatin1String(tip));
     return b;
@@ -139,13 +155,13 @@ void setCaption(QLabel* label, const QString& text)
         label->adjustSize();
 }
 
-void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pictures)
+void buildVexoControls(QWidget* window, VexoControls& ui)
 {
-    const auto picture = [&pictures](const char* name) { return pictures.pixmap(QLatin1String(name)); };
-    std::array<QPixmap, 13> symbols; // by symbol id
+    // By symbol id; decoded on worker threads while the rest of the window is built.
+    auto symbols = std::make_shared<std::vector<LazyPicture>>(13);
     for (int id = 1; id < 13; ++id)
-        symbols[id] =
-            pictures.pixmap(QStringLiteral("symbols/") + QLatin1String(symbolName(static_cast<Symbol>(id))));
+        (*symbols)[id].decodeInBackground(QStringLiteral(":/pictures/symbols/%1.png")
+                                              .arg(QLatin1String(symbolName(static_cast<Symbol>(id)))));
     const QColor yellow(255, 255, 0);
 
     // Reel windows with their strips and highlight boxes.
@@ -157,10 +173,10 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
         // paid.
         auto* strip = new ReelStrip(frame);
         strip->setGeometry(rectOf({0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}));
-        QVector<QPixmap> cells;
+        QVector<int> cells;
         for (int cell = 1; cell <= kPictureStripCells; ++cell)
-            cells.append(symbols[symbolId(pictureStripCell(reel, cell))]);
-        strip->setCells(cells);
+            cells.append(symbolId(pictureStripCell(reel, cell)));
+        strip->setCells(symbols, cells);
         ui.reel[reel] = strip;
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
@@ -185,8 +201,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.LABWIN =
         label(window, {4950, 420, 3450, 420}, gameFont(kComic, 14.25), yellow, Qt::AlignHCenter, false);
     setCaption(ui.LABWIN, QStringLiteral(" "));
-    ui.LABLASTBET = sizedToPicture(window, 8880, 160, picture("lablastbet"));
-    ui.LABTHISWIN = sizedToPicture(window, 8880, 160, picture("labthiswin"));
+    ui.LABLASTBET = sizedToPicture(window, 8880, 160, "lablastbet");
+    ui.LABTHISWIN = sizedToPicture(window, 8880, 160, "labthiswin");
     ui.LABTHISWIN->hide();
     ui.lbllast = label(window, {9100, 480, 1500, 360}, gameFont(kSans, 13.5), yellow, Qt::AlignLeft, true);
     ui.Lblcurrentwin =
@@ -194,51 +210,47 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     setCaption(ui.Lblcurrentwin, QStringLiteral(" "));
 
     // Button bar.
-    ui.panfreespin = sizedToPicture(window, 0, 6960, picture("buttonbar"));
+    ui.panfreespin = sizedToPicture(window, 0, 6960, "buttonbar");
     ui.panfreespin->setToolTip(QStringLiteral("For ease  use SPACE BAR to spin reels"));
     for (int k = 1; k <= 5; ++k) {
         const FaceEntry& e = kLineButtons[k - 1];
-        ui.payline[k] = faceButton(ui.panfreespin, e.place, picture(e.picture), e.tip);
+        ui.payline[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
     }
     for (int k = 1; k <= 6; ++k) {
         const FaceEntry& e = kBetFaces[k - 1];
-        ui.pplay[k] = faceButton(ui.panfreespin, e.place, picture(e.picture), e.tip);
+        ui.pplay[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
         ui.play[k] = true;
     }
-    ui.autoplayon =
-        faceButton(ui.panfreespin, {5380, 180, 840, 630}, picture("autoplayon"), "Turn autoplay ON");
-    ui.autoplayoff =
-        faceButton(ui.panfreespin, {6345, 180, 855, 615}, picture("autoplayoff"), "Turn autoplay OFF");
-    ui.btnoptions =
-        faceButton(ui.panfreespin, {7320, 180, 1140, 615}, picture("btnoptions"), "Access game OPTIONS");
-    ui.doublebutton =
-        faceButton(ui.panfreespin, {8640, 180, 1590, 1455}, picture("doublebutton"), "Gamble your win");
+    ui.autoplayon = faceButton(ui.panfreespin, {5380, 180, 840, 630}, "autoplayon", "Turn autoplay ON");
+    ui.autoplayoff = faceButton(ui.panfreespin, {6345, 180, 855, 615}, "autoplayoff", "Turn autoplay OFF");
+    ui.btnoptions = faceButton(ui.panfreespin, {7320, 180, 1140, 615}, "btnoptions", "Access game OPTIONS");
+    ui.doublebutton = faceButton(ui.panfreespin, {8640, 180, 1590, 1455}, "doublebutton", "Gamble your win");
     ui.doublebutton->setEnabled(false);
-    ui.coinsin = faceButton(ui.panfreespin, {6360, 810, 960, 690}, picture("coinsin"), "Insert COINS");
-    ui.notes = faceButton(ui.panfreespin, {7380, 810, 1155, 660}, picture("notes"), "Insert NOTES");
-    ui.halfcoin1 = box(ui.panfreespin, {10605, 550, 615, 735}, picture("halfcoin"));
+    ui.coinsin = faceButton(ui.panfreespin, {6360, 810, 960, 690}, "coinsin", "Insert COINS");
+    ui.notes = faceButton(ui.panfreespin, {7380, 810, 1155, 660}, "notes", "Insert NOTES");
+    ui.halfcoin1 = box(ui.panfreespin, {10605, 550, 615, 735}, "halfcoin");
     ui.halfcoin1->hide();
-    ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, picture("dollar"));
+    ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, "dollar");
     ui.dollar1->hide();
 
-    ui.takewin = command(window, {9942, 7440, 1575, 735}, picture("takewin"));
+    ui.takewin = command(window, {9942, 7440, 1575, 735}, "takewin");
     ui.takewin->hide();
-    ui.Btnreturn2game = command(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
+    ui.Btnreturn2game = command(window, {1200, 7250, 9060, 1260}, "btnreturn2game");
     ui.Btnreturn2game->hide();
 
     // Banners.
-    ui.ctlfrees1 = banner(window, {1600, 7400, 7095, 975}, picture("ctlfrees"));
+    ui.ctlfrees1 = banner(window, {1600, 7400, 7095, 975}, "ctlfrees");
     ui.ctlfrees1->hide();
-    ui.ctrlfreesleft1 = banner(window, {360, 7400, 8535, 1200}, picture("ctrlfreesleft"));
+    ui.ctrlfreesleft1 = banner(window, {360, 7400, 8535, 1200}, "ctrlfreesleft");
     ui.ctrlfreesleft1->hide();
     ui.spinsleft =
         label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
     ui.spinsleft->hide();
-    ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
+    ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, "freespinscompleted");
     ui.freespinscompleted1->hide();
 
     // Gamble panel.
-    ui.pandouble = sizedToPicture(window, 3840, 1000, picture("pandouble"));
+    ui.pandouble = sizedToPicture(window, 3840, 1000, "pandouble");
     ui.pandouble->setGround(QColor(0, 0, 192));
     ui.pandouble->hide();
     QWidget* panel = ui.pandouble;
@@ -251,27 +263,27 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     // The two lines stand one under the other; centred in their unequal boxes they would touch.
     ui.lblsuit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui.lblblackred->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.piccardholder = box(panel, {1080, 1080, 1560, 2355}, picture("piccardholder"));
+    ui.piccardholder = box(panel, {1080, 1080, 1560, 2355}, "piccardholder");
     ui.piccardholder->setStretch(true);
     constexpr Place kSuitPlaces[4] = {
         {240, 1080, 810, 810}, {2680, 1080, 810, 810}, {240, 2640, 810, 810}, {2680, 2640, 810, 810}};
     constexpr const char* kSuitTips[4] = {"Bet on Hearts", "Bet on Clubs", "Bet on Diamonds",
                                           "Bet on Spades"};
     for (int k = 1; k <= 4; ++k)
-        ui.suitbet[k] = command(panel, kSuitPlaces[k - 1], {}, kSuitTips[k - 1]);
-    ui.betred = command(panel, {60, 3480, 1020, 450}, picture("betred"), "Bet on Red");
-    ui.cancelbet = command(panel, {1100, 3480, 1560, 450}, picture("cancelbet"), "Chicken out and take win");
-    ui.betblack = command(panel, {2680, 3480, 1020, 450}, picture("betblack"), "Bet on Black");
+        ui.suitbet[k] = command(panel, kSuitPlaces[k - 1], nullptr, kSuitTips[k - 1]);
+    ui.betred = command(panel, {60, 3480, 1020, 450}, "betred", "Bet on Red");
+    ui.cancelbet = command(panel, {1100, 3480, 1560, 450}, "cancelbet", "Chicken out and take win");
+    ui.betblack = command(panel, {2680, 3480, 1020, 450}, "betblack", "Bet on Black");
     for (int k = 1; k <= 5; ++k) {
-        ui.historypic[k] = command(panel, {360 + (k - 1) * 600, 3960, 495, 495}, {});
+        ui.historypic[k] = command(panel, {360 + (k - 1) * 600, 3960, 495, 495}, nullptr);
         ui.historypic[k]->hide();
     }
     ui.Lblpasthistory =
         label(panel, {600, 4440, 2535, 300}, gameFont(kSerif, 15.75), yellow, Qt::AlignHCenter, false);
     setCaption(ui.Lblpasthistory, QStringLiteral("past history"));
-    ui.gamblewin = box(panel, {705, 5000, 2250, 450}, picture("gamblewin"));
+    ui.gamblewin = box(panel, {705, 5000, 2250, 450}, "gamblewin");
     ui.gamblewin->hide();
-    ui.gamblelose = box(panel, {720, 5000, 2250, 450}, picture("gamblelose"));
+    ui.gamblelose = box(panel, {720, 5000, 2250, 450}, "gamblelose");
     ui.gamblelose->hide();
 
     // The not-enough-credit panel.
@@ -294,14 +306,14 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.menupic = box(window, {10080, 960, 1815, 2655});
     ui.menupic->setGround(QColor(64, 64, 64));
     ui.menupic->hide();
-    ui.about = command(ui.menupic, {120, 120, 1560, 510}, picture("menu_about"));
-    ui.mnuviewpaytable = command(ui.menupic, {120, 720, 1560, 510}, picture("menu_paytable"));
-    ui.viewpaylines = command(ui.menupic, {120, 1320, 1560, 510}, picture("menu_viewpaylines"));
-    ui.xit = command(ui.menupic, {120, 1920, 1560, 510}, picture("menu_exit"));
-    ui.btnopenmenu = box(window, {11050, 0, 930, 990}, picture("btnopenmenu"));
+    ui.about = command(ui.menupic, {120, 120, 1560, 510}, "menu_about");
+    ui.mnuviewpaytable = command(ui.menupic, {120, 720, 1560, 510}, "menu_paytable");
+    ui.viewpaylines = command(ui.menupic, {120, 1320, 1560, 510}, "menu_viewpaylines");
+    ui.xit = command(ui.menupic, {120, 1920, 1560, 510}, "menu_exit");
+    ui.btnopenmenu = box(window, {11050, 0, 930, 990}, "btnopenmenu");
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);
-    ui.Image2 = faceButton(window, {0, 0, 900, 945}, picture("image2"), "EXIT GAME");
+    ui.Image2 = faceButton(window, {0, 0, 900, 945}, "image2", "EXIT GAME");
 }
 
 } // namespace vexo

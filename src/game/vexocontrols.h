@@ -7,7 +7,6 @@
 #include "widgets/look.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
-#include "widgets/picturecache.h"
 #include "widgets/reelstrip.h"
 
 #include <QColor>
@@ -106,7 +105,7 @@ struct VexoControls {
 };
 
 // Builds every control of the window at its place, with its state at load.
-void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pictures);
+void buildVexoControls(QWidget* window, VexoControls& ui);
 
 // Caption of a label that sizes itself to its text.
 void setCaption(QLabel* label, const QString& text);

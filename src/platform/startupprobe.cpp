@@ -2,11 +2,11 @@
 
 #include "widgets/firstpaint.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vexo {
 
@@ -19,7 +19,8 @@ void watchStartup(QWidget* window)
         std::printf("painted %lld\n", static_cast<long long>(
                                           std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        // At once: what a normal end would do is no part of the start-up, and would only slow the bench.
+        std::_Exit(0);
     });
 }
 

@@ -12,7 +12,13 @@ CommandButton::CommandButton(QWidget* parent) : QAbstractButton(parent)
 
 void CommandButton::setPicture(const QPixmap& picture)
 {
-    m_picture = picture;
+    m_picture.set(picture);
+    update();
+}
+
+void CommandButton::setPictureFile(const QString& file)
+{
+    m_picture.setFile(file);
     update();
 }
 
@@ -23,9 +29,9 @@ void CommandButton::paintEvent(QPaintEvent*)
     const bool down = isDown();
     painter.fillRect(r, palette().button());
     const QPoint shift = down ? QPoint(1, 1) : QPoint();
-    if (!m_picture.isNull()) {
-        const QPoint at = r.center() - m_picture.rect().center() + shift;
-        painter.drawPixmap(at, m_picture);
+    if (const QPixmap& shown = picture(); !shown.isNull()) {
+        const QPoint at = r.center() - shown.rect().center() + shift;
+        painter.drawPixmap(at, shown);
     } else {
         painter.setPen(palette().buttonText().color());
         painter.setFont(font());

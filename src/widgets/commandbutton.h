@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazypicture.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -13,13 +15,15 @@ public:
     explicit CommandButton(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The picture of an image file, decoded when it is first drawn or asked for.
+    void setPictureFile(const QString& file);
+    const QPixmap& picture() const { return m_picture.get(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    LazyPicture m_picture;
 };
 
 } // namespace vexo

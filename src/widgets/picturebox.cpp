@@ -12,7 +12,13 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
-    m_picture = picture;
+    m_picture.set(picture);
+    update();
+}
+
+void PictureBox::setPictureFile(const QString& file)
+{
+    m_picture.setFile(file);
     update();
 }
 
@@ -35,9 +41,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_ground.isValid())
         painter.fillRect(rect(), m_ground);
     if (m_stretch)
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), picture());
     else
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, picture());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazypicture.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,7 +16,9 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The picture of an image file, decoded when it is first drawn or asked for.
+    void setPictureFile(const QString& file);
+    const QPixmap& picture() const { return m_picture.get(); }
     void setStretch(bool stretch);
     void setGround(const QColor& colour); // painted where the picture does not reach
 
@@ -26,7 +30,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    LazyPicture m_picture;
     QColor m_ground;
     bool m_stretch = false;
 };

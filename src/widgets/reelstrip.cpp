@@ -14,10 +14,10 @@ ReelStrip::ReelStrip(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ReelStrip::setCells(const QVector<QPixmap>& cells)
+void ReelStrip::setCells(Pictures pictures, const QVector<int>& cells)
 {
+    m_pictures = std::move(pictures);
     m_cells = cells;
-    m_cellHeight = cells.isEmpty() ? 0 : cells.front().height();
     update();
 }
 
@@ -26,12 +26,13 @@ void ReelStrip::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::black);
-    if (m_cellHeight <= 0)
+    if (!m_pictures || m_cells.isEmpty())
         return;
-    const int first = std::max(area.top() / m_cellHeight, 0);
-    const int last = std::min(area.bottom() / m_cellHeight, static_cast<int>(m_cells.size()) - 1);
+    const int cellHeight = height() / static_cast<int>(m_cells.size());
+    const int first = std::max(area.top() / cellHeight, 0);
+    const int last = std::min(area.bottom() / cellHeight, static_cast<int>(m_cells.size()) - 1);
     for (int cell = first; cell <= last; ++cell)
-        painter.drawPixmap(0, cell * m_cellHeight, m_cells[cell]);
+        painter.drawPixmap(0, cell * cellHeight, m_pictures->at(m_cells[cell]).get());
 }
 
 } // namespace vexo

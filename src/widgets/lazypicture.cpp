@@ -1,0 +1,42 @@
+#include "lazypicture.h"
+
+#include <QThreadPool>
+
+#include <memory>
+
+namespace vexo {
+
+void LazyPicture::set(const QPixmap& picture)
+{
+    m_picture = picture;
+    m_file.clear();
+    m_decoding = {};
+}
+
+void LazyPicture::setFile(const QString& file)
+{
+    set(QPixmap());
+    m_file = file;
+}
+
+void LazyPicture::decodeInBackground(const QString& file)
+{
+    set(QPixmap());
+    auto decoded = std::make_shared<std::promise<QImage>>();
+    m_decoding = decoded->get_future();
+    QThreadPool::globalInstance()->start([decoded, file] { decoded->set_value(QImage(file)); });
+}
+
+const QPixmap& LazyPicture::get() const
+{
+    if (m_decoding.valid()) {
+        // The image becomes the pixmap's own, without a copy.
+        m_picture = QPixmap::fromImage(m_decoding.get());
+    } else if (!m_file.isEmpty()) {
+        m_picture.load(m_file);
+        m_file.clear();
+    }
+    return m_picture;
+}
+
+} // namespace vexo
