@@ -3,6 +3,8 @@
 #   bash tools/bench.sh
 # Builds what it needs in build-bench, then runs under an Xvfb of its own (BENCH_DISPLAY=:N picks its
 # number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15).
+# The game runs as it would on this machine; on one without a sound device, SDL_AUDIODRIVER=dummy adds
+# the work of an open device to the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

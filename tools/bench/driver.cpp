@@ -181,15 +181,22 @@ struct Bench {
 
     void idle()
     {
-        runEvents(1500);
-        const double cpu0 = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
+        // Past the start: the sounds converted and the greeting played out.
         runEvents(5000);
-        const double percent = 100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9);
+        // The middle one of three windows: work that recurs within a window shows in all three, a passing
+        // load on the machine in one.
+        std::vector<double> percents;
+        for (int window = 0; window < 3; ++window) {
+            const double cpu0 = cpuSeconds();
+            QElapsedTimer wall;
+            wall.start();
+            runEvents(3000);
+            percents.push_back(100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9));
+        }
+        const double percent = median(percents);
         const bool ok = percent < kIdleCpuBudget;
         over += !ok;
-        std::printf("idle, only the re-show timer running\n");
+        std::printf("idle, only the re-show timer running (the middle of three windows of 3 s)\n");
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core  %s   (%.2f x budget)\n", "CPU", percent,
                     kIdleCpuBudget, verdict(ok), percent / kIdleCpuBudget);
         std::printf("  %-34s %8.1f MB\n", "resident memory", statusMb("VmRSS"));
@@ -199,10 +206,8 @@ struct Bench {
     {
         sleeper.drawingOnly = true;
         v->record().reelspeed = 1;
-        for (int i = 0; i < 6; ++i) {
-            sleeper.lastEnd = -1;
+        for (int i = 0; i < 6; ++i)
             spin();
-        }
         sleeper.drawingOnly = false;
         std::vector<qint64>& ns = sleeper.frameNs;
         std::sort(ns.begin(), ns.end());
@@ -288,6 +293,8 @@ void evaluation()
 
 int main(int argc, char* argv[])
 {
+    // Each figure as soon as it is measured, even through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;

@@ -82,6 +82,8 @@ double median(std::vector<double> v)
 
 int main(int argc, char* argv[])
 {
+    // Each figure as soon as it is measured, even through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc != 4 || std::atoi(argv[1]) < 1) {
         std::fprintf(stderr, "usage: bench_startup <pairs> <bare program> <game program>\n");
         return 2;
