@@ -44,6 +44,7 @@ struct Game {
     }
     Vexo& v() { return *rig.vexo; }
     GameState& st() { return v().st(); }
+    Machine& machine() { return v().machine(); }
     VexoControls& ui() { return v().ui(); }
     const VexoTimers& timers() { return v().timers(); }
 
@@ -60,7 +61,7 @@ struct Game {
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void space() { QTest::keyClick(&v(), Qt::Key_Space); }
     size_t draws() const { return rig.rng.draws.size(); }
-    qint32 bank() { return v().record().bank; }
+    qint32 bank() { return v().machine().record().bank; }
     bool locked()
     {
         VexoControls& u = ui();
@@ -294,13 +295,13 @@ void TestAutoplay::spacePressesTheCurrentBetsButton()
     QFETCH(int, button);
     Game g;
     VexoControls& ui = g.ui();
-    g.st().betperline = qint16(bet);
+    QVERIFY(g.v().machine().setBet(qint16(bet)));
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(6));
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(ui.pplay[k]->isShown(), k != button);
-    QCOMPARE(g.st().betperline, bet);
+    QCOMPARE(g.v().machine().betperline(), bet);
     QCOMPARE(g.bank(), 10000 - 25 * bet);
     QCOMPARE(ui.lbllast->text(), QString::number(25 * bet));
     QCOMPARE(g.st().keycount, 0);
@@ -352,25 +353,30 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     g.space();
     QCOMPARE(g.draws(), size_t(12));
 
-    // Over the open gamble panel.
-    ui.pandouble->show();
-    g.script();
-    g.space();
-    QCOMPARE(g.draws(), size_t(12));
-    QCOMPARE(g.st().keycount, 0);
-    ui.pandouble->hide();
+    // Over the open gamble, even with keyboard spinning on.
+    g.script(kSmallWin);
     g.space();
     QCOMPARE(g.draws(), size_t(18));
+    g.click(ui.doublebutton);
+    QVERIFY(!ui.pandouble->isHidden());
+    g.v().setKeyPreview(true);
+    g.script();
+    g.space();
+    QCOMPARE(g.draws(), size_t(18));
+    QCOMPARE(g.st().keycount, 0);
+    g.click(ui.cancelbet);
+    g.space();
+    QCOMPARE(g.draws(), size_t(24));
 
     // In a free-spin series, even with keyboard spinning on.
     g.script(kThreeSpecials);
     g.space();
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.v().machine().freespinmode());
     g.v().setKeyPreview(true);
     g.script();
     g.space();
-    QCOMPARE(g.draws(), size_t(24));
-    QCOMPARE(g.st().freespinsplayed, 1);
+    QCOMPARE(g.draws(), size_t(30));
+    QCOMPARE(g.v().machine().freespinsplayed(), 1);
 }
 
 void TestAutoplay::otherKeysSpinNothing()

@@ -48,6 +48,8 @@ struct Bench {
         for (const auto& [key, value] : {std::pair{"bank", bank}, {"total", total}, {"wager", wager}})
             store.values.insert(QStringLiteral("player1/") + QLatin1String(key), QString::number(value));
         m.open(QStringLiteral("1"));
+        m.setLines(25);
+        m.setBet(1);
     }
 
     void run(const Step& s)

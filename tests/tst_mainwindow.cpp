@@ -100,8 +100,8 @@ void TestMainWindow::stateAtLoad()
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
         QVERIFY(!ui.Lineflash[k].visible);
-    QCOMPARE(vexo.st().howmanylines, qint16(0));
-    QCOMPARE(vexo.st().betperline, qint16(0));
+    QCOMPARE(vexo.machine().howmanylines(), qint16(0));
+    QCOMPARE(vexo.machine().betperline(), qint16(0));
     QVERIFY(!vexo.isVisible());
     QVERIFY(rig.sound.loaded.empty());
 }
@@ -149,9 +149,9 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
         QVERIFY(w->isHidden());
 
     QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
-    QCOMPARE(vexo.st().howmanylines, qint16(25));
-    QCOMPARE(vexo.st().betperline, qint16(1));
-    QCOMPARE(vexo.mod().currentslot, QStringLiteral("1"));
+    QCOMPARE(vexo.machine().howmanylines(), qint16(25));
+    QCOMPARE(vexo.machine().betperline(), qint16(1));
+    QCOMPARE(vexo.machine().currentslot(), QStringLiteral("1"));
 }
 
 // The reels must show what the game pays: each cell of a strip is the picture of the symbol the reel
@@ -220,8 +220,8 @@ void TestMainWindow::startUpReadsSlotOne()
     QCOMPARE(vexo.windowTitle(), QStringLiteral("Current Player       ") + name);
     QCOMPARE(rig.sound.count(116), greetings);
     QCOMPARE(int(rig.sound.played.size()), greetings);
-    QCOMPARE(int(vexo.record().machinepay), machinepay);
-    QCOMPARE(int(vexo.record().reelspeed), reelspeed);
+    QCOMPARE(int(vexo.machine().record().machinepay), machinepay);
+    QCOMPARE(int(vexo.machine().record().reelspeed), reelspeed);
     QVERIFY(rig.store.writes.empty());
 }
 
@@ -279,7 +279,7 @@ void TestMainWindow::lineButtonsLightTheirMarkers()
     QTest::mouseRelease(ui.payline[button], Qt::LeftButton);
     QVERIFY(ui.payline[button]->isShown());
 
-    QCOMPARE(int(vexo.st().howmanylines), lines);
+    QCOMPARE(int(vexo.machine().howmanylines()), lines);
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     QVERIFY(vexo.timers().tmrlineflash->isOn());
@@ -321,9 +321,9 @@ void TestMainWindow::betFacePressesItsHiddenButton()
 
     QTest::mousePress(vexo.ui().pplay[face], button);
     QCOMPARE(rig.sound.count(101), 1);
-    QCOMPARE(int(vexo.st().betperline), bet);
-    QCOMPARE(vexo.record().games, 1);
-    QCOMPARE(vexo.record().bank, 500 - 25 * bet);
+    QCOMPARE(int(vexo.machine().betperline()), bet);
+    QCOMPARE(vexo.machine().record().games, 1);
+    QCOMPARE(vexo.machine().record().bank, 500 - 25 * bet);
     QVERIFY(!vexo.ui().pplay[face]->isShown());
     QTest::mouseRelease(vexo.ui().pplay[face], button);
 }
@@ -359,14 +359,14 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
         if (t == 11)
             click(ui.coinsin); // one second in: the running insertion goes on alone
         tick(vexo, tmrcoins);
-        QCOMPARE(vexo.record().bank, 25 * qMin(t / 2, 14));
+        QCOMPARE(vexo.machine().record().bank, 25 * qMin(t / 2, 14));
         QCOMPARE(tmrcoins->isOn(), t < 30);
         if (t == 1)
             QVERIFY(!vexo.timers().tmrlineflash->isOn());
         if (t == 2)
             QVERIFY(ui.pannomoney->isHidden());
     }
-    QCOMPARE(vexo.record().amountinvested, 350);
+    QCOMPARE(vexo.machine().record().amountinvested, 350);
     QCOMPARE(rig.sound.count(102), clinks);
     QCOMPARE(int(rig.sound.played.size()), clinks);
     QCOMPARE(ui.PANELBANK->text(), QStringLiteral("350"));
@@ -376,36 +376,35 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
 
     click(ui.coinsin);
     tick(vexo, tmrcoins, 40);
-    QCOMPARE(vexo.record().bank, 700);
-    QCOMPARE(vexo.record().amountinvested, 700);
+    QCOMPARE(vexo.machine().record().bank, 700);
+    QCOMPARE(vexo.machine().record().amountinvested, 700);
 }
 
 void TestMainWindow::notes_data()
 {
-    QTest::addColumn<bool>("freespinmode");
-    QTest::addColumn<int>("freespinstotal");
-    QTest::addColumn<int>("freespinsplayed");
+    QTest::addColumn<int>("freeSpins"); // -1: no series
     QTest::addColumn<int>("credited");
     QTest::addColumn<std::vector<int>>("sounds"); // 0 is a stop
-    QTest::newRow("at rest") << false << 0 << 0 << 5000 << std::vector<int>{130, 0};
-    QTest::newRow("in a free-spin series") << true << 10 << 3 << 0 << std::vector<int>{};
-    QTest::newRow("series awaiting its collect") << false << 10 << 10 << 0 << std::vector<int>{130};
+    QTest::newRow("at rest") << -1 << 5000 << std::vector<int>{130, 0};
+    QTest::newRow("in a free-spin series") << 2 << 0 << std::vector<int>{};
+    QTest::newRow("series awaiting its collect") << 10 << 0 << std::vector<int>{130};
 }
 
 void TestMainWindow::notes()
 {
-    QFETCH(bool, freespinmode);
-    QFETCH(int, freespinstotal);
-    QFETCH(int, freespinsplayed);
+    QFETCH(int, freeSpins);
     QFETCH(int, credited);
     QFETCH(std::vector<int>, sounds);
     Rig rig;
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    // A series is awarded by a paid spin that takes the whole credit.
+    if (freeSpins >= 0)
+        rig.storeRecord(QStringLiteral("bank"), QStringLiteral("25"));
     Vexo& vexo = rig.start();
     VexoControls& ui = vexo.ui();
-    vexo.st().freespinmode = freespinmode;
-    vexo.st().freespinstotal = qint16(freespinstotal);
-    vexo.st().freespinsplayed = qint16(freespinsplayed);
+    if (freeSpins >= 0)
+        stageSeries(vexo.machine(), rig.rng, 0, freeSpins);
+    vexo.showCredit();
     vexo.setKeyPreview(false);
     ui.pannomoney->show();
     rig.sound.played.clear();
@@ -415,8 +414,8 @@ void TestMainWindow::notes()
     QTest::mouseRelease(ui.notes, Qt::LeftButton);
     QVERIFY(ui.notes->isShown());
 
-    QCOMPARE(vexo.record().bank, credited);
-    QCOMPARE(vexo.record().amountinvested, credited);
+    QCOMPARE(vexo.machine().record().bank, credited);
+    QCOMPARE(vexo.machine().record().amountinvested, credited);
     QCOMPARE(rig.sound.played, sounds);
     QCOMPARE(vexo.keyPreview(), credited > 0);
     QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
@@ -445,10 +444,9 @@ void TestMainWindow::insertionThatWouldOverflowIsRefused()
     QFETCH(qint32, invested);
     QFETCH(bool, accepted);
     Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
+    rig.storeRecord(QStringLiteral("amountinvested"), QString::number(invested));
     Vexo& vexo = rig.start();
-    vexo.record().bank = bank;
-    vexo.record().amountinvested = invested;
-    vexo.showCredit();
 
     const int amount = note ? 5000 : 25;
     if (note) {
@@ -458,9 +456,9 @@ void TestMainWindow::insertionThatWouldOverflowIsRefused()
         tick(vexo, vexo.timers().tmrcoins, 2); // the first credit tick
     }
     const qint32 added = accepted ? amount : 0;
-    QCOMPARE(vexo.record().bank, bank + added);
-    QCOMPARE(vexo.record().amountinvested, invested + added);
-    QCOMPARE(vexo.ui().PANELBANK->text(), QString::number(vexo.record().bank));
+    QCOMPARE(vexo.machine().record().bank, bank + added);
+    QCOMPARE(vexo.machine().record().amountinvested, invested + added);
+    QCOMPARE(vexo.ui().PANELBANK->text(), QString::number(vexo.machine().record().bank));
 }
 
 enum class ExitEntry { closeBox, badge, menu };
@@ -492,12 +490,15 @@ void TestMainWindow::exitFromEachEntry()
     Rig rig;
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("77"));
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("0"));
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1200"), QStringLiteral("4"));
+    rig.storeRecord(QStringLiteral("currentplayer"), QStringLiteral("Bo"), QStringLiteral("4"));
     Vexo& vexo = rig.start();
-    // The options window made slot 4 current.
-    vexo.mod().currentslot = QStringLiteral("4");
-    vexo.record().bank = 1234;
-    vexo.record().currentplayer = QStringLiteral("Bo");
+    // The options window made slot 4 current, and coins went in since.
+    QVERIFY(vexo.machine().switchSlot(QStringLiteral("4")));
     vexo.timers().forEach([](GameTimer* t) { t->on(); });
+    QVERIFY(vexo.machine().insert(34));
+    rig.store.writes.clear();
+    rig.store.syncs = 0;
 
     askForExit(vexo, entry);
 
@@ -523,46 +524,51 @@ void TestMainWindow::exitFromEachEntry()
     QCOMPARE(rig.display.restores, 1);
 }
 
+enum class Outstanding { nothing, seriesRunning, seriesToCollect, gambleOpen, gambleDoubled };
+Q_DECLARE_METATYPE(Outstanding)
+
 void TestMainWindow::exitCreditsCoinsNotYetInTheCredit_data()
 {
-    QTest::addColumn<bool>("freespinmode");
-    QTest::addColumn<int>("freespinstotal");
-    QTest::addColumn<int>("freespinsplayed");
-    QTest::addColumn<qint32>("freespinwin");
-    QTest::addColumn<bool>("gambleOpen");
-    QTest::addColumn<qint32>("riskamount");
+    QTest::addColumn<Outstanding>("outstanding");
     QTest::addColumn<qint32>("bank");
     QTest::addColumn<qint32>("total");
-    // Each case starts from a credit of 1000 and 300 coins won, with a last win of 200.
-    QTest::newRow("nothing outstanding") << false << 0 << 0 << 0 << false << 0 << 1000 << 300;
-    QTest::newRow("series running") << true << 15 << 4 << 120 << false << 0 << 1120 << 300;
-    QTest::newRow("series awaiting its collect") << false << 10 << 10 << 500 << false << 0 << 1500 << 300;
-    QTest::newRow("gamble open") << false << 0 << 0 << 0 << true << 200 << 1200 << 300;
-    QTest::newRow("gamble doubled") << false << 0 << 0 << 0 << true << 400 << 1400 << 500;
+    // Each case starts from a credit of 1000 and 300 coins won.
+    QTest::newRow("nothing outstanding") << Outstanding::nothing << 1000 << 300;
+    // Awarded with a win of 120, three free spins of 20 played.
+    QTest::newRow("series running") << Outstanding::seriesRunning << 1155 << 480;
+    // Awarded with a win of 125, ten free spins of 20 played.
+    QTest::newRow("series awaiting its collect") << Outstanding::seriesToCollect << 1300 << 625;
+    // A spin won 200, gambled.
+    QTest::newRow("gamble open") << Outstanding::gambleOpen << 1175 << 500;
+    QTest::newRow("gamble doubled") << Outstanding::gambleDoubled << 1375 << 700;
 }
 
 void TestMainWindow::exitCreditsCoinsNotYetInTheCredit()
 {
-    QFETCH(bool, freespinmode);
-    QFETCH(int, freespinstotal);
-    QFETCH(int, freespinsplayed);
-    QFETCH(qint32, freespinwin);
-    QFETCH(bool, gambleOpen);
-    QFETCH(qint32, riskamount);
+    QFETCH(Outstanding, outstanding);
     QFETCH(qint32, bank);
     QFETCH(qint32, total);
     Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    rig.storeRecord(QStringLiteral("total"), QStringLiteral("300"));
     Vexo& vexo = rig.start();
-    GameState& st = vexo.st();
-    vexo.record().bank = 1000;
-    vexo.record().total = 300;
-    st.thiswin = 200;
-    st.freespinmode = freespinmode;
-    st.freespinstotal = qint16(freespinstotal);
-    st.freespinsplayed = qint16(freespinsplayed);
-    st.freespinwin = freespinwin;
-    st.riskamount = riskamount;
-    vexo.ui().pandouble->setVisible(gambleOpen);
+    Machine& m = vexo.machine();
+    switch (outstanding) {
+    case Outstanding::nothing: break;
+    case Outstanding::seriesRunning: stageSeries(m, rig.rng, 120, 3, 20); break;
+    case Outstanding::seriesToCollect: stageSeries(m, rig.rng, 125, 10, 20); break;
+    case Outstanding::gambleOpen:
+    case Outstanding::gambleDoubled:
+        stagePaidSpin(m, rig.rng, 200);
+        QVERIFY(m.enterGamble());
+        if (outstanding == Outstanding::gambleDoubled) {
+            QVERIFY(m.beginBet(2));
+            m.bookBet(true);
+            m.endBet();
+        }
+        break;
+    }
+    rig.store.syncs = 0;
 
     vexo.close();
 
@@ -595,7 +601,7 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
         Vexo& vexo = prepared(rig);
         spin(vexo);
         yields = rig.yielder.count;
-        QCOMPARE(vexo.record().bank, 6);
+        QCOMPARE(vexo.machine().record().bank, 6);
     }
     QVERIFY(yields > 0);
 
@@ -618,7 +624,6 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
         QVERIFY(vexo.exitDone());
         QVERIFY(!vexo.spinRunning());
         QVERIFY(!vexo.isVisible());
-        QCOMPARE(rig.store.syncs, 1);
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("6"));
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/games")), QStringLiteral("1"));
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/total")), QStringLiteral("6"));

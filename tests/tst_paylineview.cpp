@@ -75,7 +75,8 @@ struct Game {
     }
     Vexo& v() { return *rig.vexo; }
     GameState& st() { return v().st(); }
-    PlayerRecord& record() { return v().record(); }
+    Machine& machine() { return v().machine(); }
+    const PlayerRecord& record() { return v().machine().record(); }
     VexoControls& ui() { return v().ui(); }
     const VexoTimers& timers() { return v().timers(); }
 
@@ -120,7 +121,7 @@ struct Game {
     // Quiet free spins until the series has ended, as the timers play them.
     void finishSeries()
     {
-        while (st().freespinmode && !QTest::currentTestFailed()) {
+        while (machine().freespinmode() && !QTest::currentTestFailed()) {
             tick(timers().Timerwincounter);
             tick(timers().tmrtick, 26);
             script(kQuietStops);
@@ -331,7 +332,7 @@ void TestPaylineView::entryPutsTheGameAway()
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kLinesAndScatters);
-    QCOMPARE(g.st().thiswin, 35);
+    QCOMPARE(g.machine().thiswin(), 35);
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     g.tick(timers.tmrlineflash, 2); // line 17 lit: its marker hidden, its boxes shown
     g.tick(timers.Timerscatters);
@@ -433,7 +434,7 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
     QVERIFY(ui.lin[4]->isHidden());
     const qint16 line = g.st().currentline;
     const qint16 step = g.st().flashstep;
-    const qint16 phase = g.v().mod().counter;
+    const qint16 phase = g.v().st().counter;
 
     g.enter();
     QVERIFY(!ui.lin[4]->isHidden());
@@ -442,7 +443,7 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
 
     QCOMPARE(g.st().currentline, line);
     QCOMPARE(g.st().flashstep, step);
-    QCOMPARE(g.v().mod().counter, phase);
+    QCOMPARE(g.v().st().counter, phase);
     // The rest of line 4's turn (off, lit, off), then line 19's turn begins lit.
     const std::array<bool, 3> rest = {false, true, false};
     for (bool lit : rest) {
@@ -501,10 +502,10 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     g.spin(kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
     g.finishSeries();
-    QVERIFY(g.st().seriesAwaitsCollect());
+    QVERIFY(g.machine().seriesAwaitsCollect());
     QVERIFY(!ui.takewin->isHidden() && ui.takewin->isEnabled());
-    const qint32 total = g.st().freespinwin;
-    const qint32 bank = g.record().bank;
+    const qint32 total = g.machine().freespinwin();
+    const qint32 bank = g.machine().record().bank;
     QVERIFY(total > 0);
 
     // The menu is open to a finished series.
@@ -523,10 +524,10 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     const auto draws = g.rig.rng.draws.size();
     g.space();
     QCOMPARE(g.rig.rng.draws.size(), draws);
-    QCOMPARE(g.record().bank, bank);
+    QCOMPARE(g.machine().record().bank, bank);
 
     QTest::mouseClick(ui.takewin, Qt::LeftButton);
-    QCOMPARE(g.record().bank, bank + total);
+    QCOMPARE(g.machine().record().bank, bank + total);
     QVERIFY(ui.takewin->isHidden());
     QVERIFY(!ui.panfreespin->isHidden());
 }
@@ -537,7 +538,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kThreeSpecials);
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.machine().freespinmode());
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     QVERIFY(!timers.tmrautospin->isOn());
     QVERIFY(ui.panfreespin->isHidden());
@@ -557,7 +558,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     g.finishSeries();
     QVERIFY(!ui.panfreespin->isHidden());
     QVERIFY(timers.tmrautospin->isOn());
-    QCOMPARE(g.st().freespinstotal, qint16(0));
+    QCOMPARE(g.machine().freespinstotal(), qint16(0));
 }
 
 void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
@@ -565,10 +566,11 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
     Game g;
     VexoControls& ui = g.ui();
     g.spin(kLines4And19);
-    QVERIFY(g.st().thiswin > 0);
+    QVERIFY(g.machine().thiswin() > 0);
     // A win at risk in the gamble panel, which stays over the empty reel area in the view.
-    ui.pandouble->show();
-    const qint32 bank = g.record().bank;
+    QTest::mouseClick(ui.doublebutton, Qt::LeftButton);
+    QVERIFY(g.machine().gambleOpen());
+    const qint32 bank = g.machine().record().bank;
     g.enter();
     QVERIFY(!ui.pandouble->isHidden());
     g.leave();
@@ -580,7 +582,7 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
 
     QCOMPARE(g.rig.rng.draws.size(), draws);
     QCOMPARE(g.rig.sound.count(101), bets);
-    QCOMPARE(g.record().bank, bank);
+    QCOMPARE(g.machine().record().bank, bank);
     QVERIFY(!ui.pandouble->isHidden());
 }
 
@@ -591,13 +593,13 @@ void TestPaylineView::seriesPlaysOnInTheView()
     Game g;
     const VexoTimers& timers = g.timers();
     g.spin(kThreeSpecials);
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.machine().freespinmode());
     g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
     g.tick(timers.Timerwincounter);
     g.tick(timers.tmrtick, 26);
     g.script(kQuietStops);
     g.tick(timers.Timerrespin);
-    QCOMPARE(g.st().freespinsplayed, qint16(2));
+    QCOMPARE(g.machine().freespinsplayed(), qint16(2));
     QVERIFY(g.reelsHidden());
     QVERIFY(g.ui().panfreespin->isHidden());
 

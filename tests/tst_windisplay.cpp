@@ -84,6 +84,7 @@ private slots:
 private:
     Vexo& vexo() { return *m_rig->vexo; }
     GameState& st() { return vexo().st(); }
+    Machine& machine() { return vexo().machine(); }
     VexoControls& ui() { return vexo().ui(); }
     bool picturesBuiltIn();
 
@@ -160,7 +161,7 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
 void TestWinDisplay::noWinningLineStopsTheFlash()
 {
     spin(kQuietStops);
-    QCOMPARE(st().thiswin, 0);
+    QCOMPARE(machine().thiswin(), 0);
     QVERIFY(vexo().timers().tmrlineflash->isOn());
     const int pauses = m_rig->sleeper.calls;
     const int yields = m_rig->yielder.count;
@@ -195,7 +196,7 @@ void TestWinDisplay::winningLinesTakeTurns()
         QCOMPARE(st().winningline[k] > 0,
                  std::any_of(lines.begin(), lines.end(), [k](auto& l) { return l.line == k; }));
     // The spin's marker loops leave the blink phase past 1, which makes the first turn start off.
-    QCOMPARE(vexo().mod().counter, qint16(26));
+    QCOMPARE(vexo().st().counter, qint16(26));
 
     const std::array<bool, 5> firstTurn = {off, on, off, on, off};
     const std::array<bool, 5> laterTurn = {on, off, on, off, off};
@@ -252,8 +253,8 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
     checkFlash(kLine19, on);
 
     pressLines(2); // 5 lines: line 19 is no longer played, line 4 is
-    QCOMPARE(st().howmanylines, qint16(5));
-    QCOMPARE(vexo().mod().counter, qint16(16));
+    QCOMPARE(machine().howmanylines(), qint16(5));
+    QCOMPARE(vexo().st().counter, qint16(16));
 
     // The flash goes back to line 4 with a turn of the first kind; six-segment line 19 must be gone.
     const std::array<bool, 6> phases = {off, on, off, on, off, on};
@@ -370,10 +371,12 @@ void TestWinDisplay::wildAnimationBySpecialsAndSeries()
     QFETCH(bool, shown);
     QFETCH(bool, stepped);
     spin(kQuietStops);
+    if (total > 0)
+        stageSeries(machine(), m_rig->rng, 0, played - 1);
+    QCOMPARE(machine().freespinsplayed(), played);
+    QCOMPARE(machine().freespinstotal(), total);
     st().specialcount = static_cast<qint16>(specials);
     st().wildcell[2] = 5;
-    st().freespinsplayed = static_cast<qint16>(played);
-    st().freespinstotal = static_cast<qint16>(total);
     const QPixmap tile = vexo().ImageList1().picture(10);
     QVERIFY(samePicture(ui().flasher[5]->picture(), tile));
 
@@ -390,11 +393,9 @@ void TestWinDisplay::multipliedWildWorkedExample()
 {
     spin(kQuietStops);
     // A free spin that drew a multiplier of 3 and won, with the wild in cell 8.
-    st().freespinmode = true;
-    st().freespinstotal = 11;
-    st().freespinsplayed = 2;
-    st().thiswin = 30;
-    st().wildmultiplier = 3;
+    stageSeries(machine(), m_rig->rng, 0, 0);
+    stageFreeSpin(machine(), m_rig->rng, 10, 3);
+    QCOMPARE(machine().thiswin(), 30);
     st().wildpicture = 26;
     st().wildstep = 0;
     st().specialcount = 1;
@@ -432,7 +433,7 @@ void TestWinDisplay::multipliedWildOnReel4_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("wonLine");
     QTest::addColumn<int>("run");
-    QTest::addColumn<int>("win");
+    QTest::addColumn<int>("win"); // before the multiplier
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<bool>("drawn");
     QTest::newRow("reel 4 alone, 25 lines, only line 7 won with four")
@@ -456,12 +457,10 @@ void TestWinDisplay::multipliedWildOnReel4()
     QFETCH(int, multiplier);
     QFETCH(bool, drawn);
     spin(kQuietStops);
-    st().freespinmode = true;
-    st().freespinstotal = 11;
-    st().freespinsplayed = 2;
-    st().howmanylines = static_cast<qint16>(lines);
-    st().thiswin = win;
-    st().wildmultiplier = static_cast<qint16>(multiplier);
+    QVERIFY(machine().setLines(static_cast<qint16>(lines)));
+    stageSeries(machine(), m_rig->rng, 0, 0);
+    stageFreeSpin(machine(), m_rig->rng, win, static_cast<qint16>(multiplier));
+    QCOMPARE(machine().wildmultiplier(), multiplier);
     st().wildpicture = 0;
     st().specialcount = static_cast<qint16>(specials);
     st().wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);

@@ -225,23 +225,26 @@ void TestWindows::openersRefuse()
     VexoControls& ui = v.ui();
     ui.menupic->show();
     ui.pannomoney->show();
-    if (state == "series")
-        v.st().freespinmode = true;
-    else if (state == "autoplay")
+    if (state == "series") {
+        stageSeries(v.machine(), rig.rng, 125, 0);
+    } else if (state == "autoplay") {
         v.st().autoplaymode = kAutoplayOn;
-    else if (state == "gamble")
-        ui.pandouble->show();
-    else if (state == "coins")
+    } else if (state == "gamble") {
+        stagePaidSpin(v.machine(), rig.rng, 60);
+        QVERIFY(v.machine().enterGamble());
+    } else if (state == "coins") {
         v.timers().tmrcoins->on();
-    else if (state == "collect")
-        v.st().freespinstotal = v.st().freespinsplayed = 11;
+    } else if (state == "collect") {
+        stageSeries(v.machine(), rig.rng, 125, 10);
+        QVERIFY(v.machine().seriesAwaitsCollect());
+    }
     rig.sound.played.clear();
 
     if (state == "spin") {
         rig.rng.push({kQuietStops[0], kQuietStops[1], kQuietStops[2], kQuietStops[3], kQuietStops[4]});
         rig.yielder.at(1, [&] { v.handle([&] { pressOpener(v, opener); }); });
         v.handle([&] { v.spin().play_Click(1); });
-        QCOMPARE(v.record().bank, 975); // the spin went on to its end
+        QCOMPARE(v.machine().record().bank, 975); // the spin went on to its end
     } else {
         v.handle([&] { pressOpener(v, opener); });
     }
@@ -270,7 +273,8 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     rig.storeRecord("currentplayer", QString::fromUtf8("Zoë x"), "4");
     rig.storeRecord("bank", "77", "5"); // a record without a name is vacant
     Vexo& v = rig.start();
-    v.record().bank = 310; // won since start-up: the opening saves it first
+    v.machine().insert(10); // since start-up: the opening saves the record first
+    rig.store.values.insert("player1/bank", "300");
     const int syncs = rig.store.syncs;
 
     FrmVexoOptions& w = openOptions(v);
@@ -279,7 +283,7 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     QCOMPARE(w.windowTitle(), QStringLiteral("Vexo Options"));
     QCOMPARE(rig.store.syncs, syncs + 1);
     QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("310"));
-    QCOMPARE(v.record().bank, 310);
+    QCOMPARE(v.machine().record().bank, 310);
     const QStringList names = {w.machine[1]->text(), w.machine[2]->text(), w.machine[3]->text(),
                                w.machine[4]->text(), w.machine[5]->text(), w.machine[6]->text()};
     QCOMPARE(names, (QStringList{"ANN", "BOB", "Vacant", QString::fromUtf8("ZOË X"), "Vacant", "Vacant"}));
@@ -294,10 +298,10 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     QCOMPARE(w.speedlab->text(), QStringLiteral("Current Speed =   3"));
     QCOMPARE(checkedIndex(w.Amtpayout, 0), 1);
     QCOMPARE(checkedIndex(w.sounds, 1), 1);
-    QCOMPARE(v.record().reelspeed, qint16(4));
-    QCOMPARE(v.record().machinepay, qint16(3));
-    QCOMPARE(v.record().winroll, qint16(1));
-    QCOMPARE(v.record().soundonoff, kTrue);
+    QCOMPARE(v.machine().record().reelspeed, qint16(4));
+    QCOMPARE(v.machine().record().machinepay, qint16(3));
+    QCOMPARE(v.machine().record().winroll, qint16(1));
+    QCOMPARE(v.machine().record().soundonoff, kTrue);
 
     // A first start: every slot vacant, count-up off, speed 1, payout 4 and sound off shown.
     Rig fresh;
@@ -367,7 +371,7 @@ void TestWindows::openingStatistics()
     Vexo& v = rig.start();
     FrmVexoOptions& w = openOptions(v);
     QCOMPARE(statistics(w), captions);
-    QCOMPARE(v.record().reelspeed, qint16(reelspeed));
+    QCOMPARE(v.machine().record().reelspeed, qint16(reelspeed));
 }
 
 void TestWindows::slotSwitch_data()
@@ -429,8 +433,8 @@ void TestWindows::slotSwitch()
 
     w.machine[slot]->click();
 
-    const PlayerRecord& rec = v.record();
-    QCOMPARE(v.mod().currentslot, QString::number(slot));
+    const PlayerRecord& rec = v.machine().record();
+    QCOMPARE(v.machine().currentslot(), QString::number(slot));
     QCOMPARE(checkedIndex(w.machine, 1), slot);
     QCOMPARE(w.machine[slot]->text(), name.isEmpty() ? QStringLiteral("Vacant") : name);
     QCOMPARE(v.windowTitle(), kCaption + name);
@@ -454,7 +458,7 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     Vexo& v = rig.start();
     FrmVexoOptions& w = openOptions(v);
     w.setspeed[3]->click();
-    QCOMPARE(v.record().reelspeed, qint16(8));
+    QCOMPARE(v.machine().record().reelspeed, qint16(8));
     w.machine[2]->click();
     w.setspeed[4]->click();
     w.btnokplayer->click();
@@ -463,7 +467,7 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     QCOMPARE(rig.store.values.value("player1/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("10"));
     QCOMPARE(rig.store.values.value("player2/bank"), QStringLiteral("20"));
-    QCOMPARE(v.record().currentplayer, QStringLiteral("Bob"));
+    QCOMPARE(v.machine().record().currentplayer, QStringLiteral("Bob"));
 
     // The next opening starts from the slot in play.
     FrmVexoOptions& again = openOptions(v);
@@ -484,8 +488,8 @@ void TestWindows::clickOnTheCurrentSlotKeepsItsChanges()
 
     w.machine[1]->click();
 
-    QCOMPARE(v.record().reelspeed, qint16(8));
-    QCOMPARE(v.record().machinepay, qint16(2));
+    QCOMPARE(v.machine().record().reelspeed, qint16(8));
+    QCOMPARE(v.machine().record().machinepay, qint16(2));
     QCOMPARE(rig.yielder.count, yields); // no switch ran
     QCOMPARE(checkedIndex(w.machine, 1), 1);
 }
@@ -496,21 +500,21 @@ void TestWindows::slotWhoseSaveFailedIsNotLeft()
     store(rig, fullRecord({"currentplayer=Ann", "bank=100"}));
     store(rig, fullRecord({"currentplayer=Bob", "bank=5"}), "2");
     Vexo& v = rig.start();
-    v.record().bank = 450; // coins inserted since the last save
     rig.store.syncSucceeds = false;
+    v.machine().insert(350); // coins inserted since the last save
     FrmVexoOptions& w = openOptions(v);
 
     w.machine[2]->click();
-    QCOMPARE(v.mod().currentslot, QStringLiteral("1"));
+    QCOMPARE(v.machine().currentslot(), QStringLiteral("1"));
     QCOMPARE(checkedIndex(w.machine, 1), 1);
-    QCOMPARE(v.record().bank, 450);
+    QCOMPARE(v.machine().record().bank, 450);
 
     // Once the store takes the record again, the slot is saved on the way out.
     rig.store.syncSucceeds = true;
     w.machine[2]->click();
-    QCOMPARE(v.mod().currentslot, QStringLiteral("2"));
+    QCOMPARE(v.machine().currentslot(), QStringLiteral("2"));
     QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("450"));
-    QCOMPARE(v.record().bank, 5);
+    QCOMPARE(v.machine().record().bank, 5);
 }
 
 void TestWindows::eventsInsideTheSlotSwitchYield()
@@ -523,7 +527,7 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     // Another slot chosen while the opening's switch waits: the opening shows that slot.
     rig.yielder.at(1, [&] { options(v)->machine[3]->click(); });
     FrmVexoOptions& w = openOptions(v);
-    QCOMPARE(v.mod().currentslot, QStringLiteral("3"));
+    QCOMPARE(v.machine().currentslot(), QStringLiteral("3"));
     QCOMPARE(checkedIndex(w.machine, 1), 3);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 18) + "CY");
     QCOMPARE(v.windowTitle(), kCaption + "CY");
@@ -594,7 +598,7 @@ void TestWindows::nameEntry()
         QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     }
     QVERIFY(w.player1->text().isEmpty());
-    QCOMPARE(v.record().currentplayer, name);
+    QCOMPARE(v.machine().record().currentplayer, name);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 16) + name.toUpper());
     QCOMPARE(rig.store.syncs, syncs + (accepted ? 1 : 0));
     QCOMPARE(rig.store.values.value("player1/currentplayer"), name);
@@ -641,7 +645,7 @@ void TestWindows::namesRoundTripThroughTheSettingsFile()
                 fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
     Vexo v(ports);
     v.Form_Load();
-    QCOMPARE(v.record().currentplayer, name);
+    QCOMPARE(v.machine().record().currentplayer, name);
     FrmVexoOptions& w = openOptions(v);
     QCOMPARE(w.machine[1]->text(), name.toUpper());
 }
@@ -676,7 +680,7 @@ void TestWindows::deleteDetails()
     QVERIFY(w.closed());
     QVERIFY(!w.isVisible());
     QVERIFY(v.isEnabled());
-    const PlayerRecord& r = v.record();
+    const PlayerRecord& r = v.machine().record();
     const QList<int> money = {r.bank,           r.games,        r.wager,     r.total,
                               r.amountinvested, r.howmanyspins, r.machinepay};
     QCOMPARE(money, (yes ? QList<int>{0, 0, 0, 0, 0, 0, 4} : QList<int>{300, 5, 200, 100, 5000, 2, 2}));
@@ -717,7 +721,7 @@ void TestWindows::closing()
     Vexo& v = rig.start();
     FrmVexoOptions& w = openOptions(v);
     w.machine[2]->click();
-    QCOMPARE(v.record().reelspeed, qint16(0));
+    QCOMPARE(v.machine().record().reelspeed, qint16(0));
     v.ui().flasher[4]->show();
     v.ui().flasher[12]->show();
     v.ui().doublebutton->setEnabled(true);
@@ -736,7 +740,7 @@ void TestWindows::closing()
     QVERIFY(!anyHighlightBoxShown(v));
     QVERIFY(!v.ui().doublebutton->isEnabled());
     QVERIFY(w.player1->text().isEmpty());
-    QCOMPARE(v.record().reelspeed, qint16(1));
+    QCOMPARE(v.machine().record().reelspeed, qint16(1));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.syncs, syncs + saves);
 }
@@ -777,7 +781,7 @@ void TestWindows::optionButtons()
         const int syncs = rig.store.syncs;
         rig.sound.played.clear();
         for (int click = 0; click < 2; ++click) {
-            PlayerRecord& r = v.record();
+            const PlayerRecord& r = v.machine().record();
             QString shown;
             if (group == "Amtpayout") {
                 w.Amtpayout[index]->click();

@@ -144,8 +144,8 @@ private:
     QString m_slot = QStringLiteral("1");
     Phase m_phase;
 
-    qint16 m_howmanylines = 25;
-    qint16 m_betperline = 1;
+    qint16 m_howmanylines = 0;
+    qint16 m_betperline = 0;
 
     qint32 m_thiswin = 0;
     qint32 m_unplaced = 0; // booked, not yet in the credit or the series total

@@ -22,10 +22,11 @@ void LineFlash::tmrlineflash_Timer()
 {
     GameState& st = m_v.st();
     VexoControls& ui = m_v.ui();
-    qint16& counter = m_v.mod().counter;
+    qint16& counter = st.counter;
+    const int lines = m_v.machine().howmanylines();
 
     int winners = 0;
-    for (int line = 1; line <= st.howmanylines; ++line)
+    for (int line = 1; line <= lines; ++line)
         if (st.winningline[line] > 0)
             ++winners;
     if (winners == 0) {
@@ -36,7 +37,7 @@ void LineFlash::tmrlineflash_Timer()
     ++st.flashstep;
     ++counter;
     for (;;) {
-        if (st.currentline > st.howmanylines || st.currentline < 1) {
+        if (st.currentline > lines || st.currentline < 1) {
             st.currentline = 1;
             st.flashstep = 1;
         }

@@ -1,23 +1,12 @@
 #include "multiplierwildanimation.h"
 
+#include "common/multiplier.h"
 #include "game/vexo.h"
 
 namespace vexo {
 namespace {
 
 constexpr int kWildFrames = 17;
-
-// The last picture of each factor's block of four signs in ImageList2.
-int blockEnd(int multiplier)
-{
-    switch (multiplier) {
-    case 2: return 22;
-    case 3: return 26;
-    case 5: return 30;
-    case 10: return 34;
-    default: return 0;
-    }
-}
 
 } // namespace
 
@@ -26,9 +15,10 @@ MultiplierWildAnimation::MultiplierWildAnimation(Vexo& vexo) : m_v(vexo) {}
 void MultiplierWildAnimation::timerwild_Timer()
 {
     GameState& st = m_v.st();
-    if (st.thiswin < 1)
+    const Machine& machine = m_v.machine();
+    if (machine.thiswin() < 1)
         return;
-    const int end = blockEnd(st.wildmultiplier);
+    const int end = multiplierSignEnd(machine.wildmultiplier());
     if (end == 0)
         return;
     st.wildbase = static_cast<qint16>(end);
@@ -48,7 +38,7 @@ void MultiplierWildAnimation::timerwild_Timer()
     // Reel 4's wild shows its sign only beside another special, or when every played line won on three
     // or more reels.
     if (st.specialcount < 2)
-        for (int line = 1; line <= st.howmanylines; ++line)
+        for (int line = 1; line <= machine.howmanylines(); ++line)
             if (st.matchlength[line] < 3)
                 return;
     if (const int cell = wildOn(4))

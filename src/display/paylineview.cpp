@@ -20,8 +20,8 @@ void PaylineView::lin_MouseMove(int Index)
 
 bool PaylineView::seriesUnderWay() const
 {
-    const GameState& st = m_v.st();
-    return st.freespinmode || st.freespinstotal > 0;
+    const Machine& machine = m_v.machine();
+    return machine.freespinmode() || machine.freespinstotal() > 0;
 }
 
 void PaylineView::viewpaylines_Click()
@@ -81,7 +81,7 @@ void PaylineView::Btnreturn2game_Click()
     if (!seriesUnderWay())
         ui.panfreespin->show();
     // The entry hid the collect button: without it a finished series' total could never be collected.
-    if (st.seriesAwaitsCollect())
+    if (m_v.machine().seriesAwaitsCollect())
         ui.takewin->show();
     // Keys may spin again; a Space over an open gamble or a total still to collect is refused there.
     m_v.setKeyPreview(true);

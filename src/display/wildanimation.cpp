@@ -16,7 +16,7 @@ void WildAnimation::Timer4_Timer()
     VexoControls& ui = m_v.ui();
     const bool manySpecials = st.specialcount >= 2;
     // From the first free spin on, the multiplied wild has the boxes.
-    if (manySpecials && st.freespinsplayed >= 2)
+    if (manySpecials && m_v.machine().freespinsplayed() >= 2)
         return;
 
     if (st.wildtick >= kCycleTicks)
@@ -29,7 +29,7 @@ void WildAnimation::Timer4_Timer()
         st.wildframe = kFrames;
     ++st.wildtick;
 
-    const bool paint = manySpecials || st.freespinstotal < 1;
+    const bool paint = manySpecials || m_v.machine().freespinstotal() < 1;
     if (!paint)
         return;
     for (int reel = 2; reel <= 4; ++reel) {

@@ -3,8 +3,6 @@
 #include "common/money.h"
 #include "game/vexo.h"
 
-#include <limits>
-
 namespace vexo {
 namespace {
 
@@ -44,25 +42,16 @@ QString atRisk(qint32 amount)
     return QStringLiteral("At Risk  ") + coinText(amount);
 }
 
-// Holds the bet-running state, the game's and the gamble's own, from a bet's press to its end.
+// A bet runs from its press to the end of its card's show.
 class BetScope {
 public:
-    BetScope(Vexo& v, bool& running) : m_v(v), m_running(running)
-    {
-        m_running = true;
-        m_v.setGambleBetRunning(true);
-    }
-    ~BetScope()
-    {
-        m_running = false;
-        m_v.setGambleBetRunning(false);
-    }
+    explicit BetScope(Machine& machine) : m_machine(machine) {}
+    ~BetScope() { m_machine.endBet(); }
     BetScope(const BetScope&) = delete;
     BetScope& operator=(const BetScope&) = delete;
 
 private:
-    Vexo& m_v;
-    bool& m_running;
+    Machine& m_machine;
 };
 
 } // namespace
@@ -72,16 +61,10 @@ Gamble::Gamble(Vexo& vexo) : m_v(vexo) {}
 void Gamble::doublebutton_MouseDown()
 {
     VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_v.machine();
 
-    // Inside a spin's yield the spin would clear the amount at risk once it goes on; an open gamble
-    // already holds its amount. Either way the press takes nothing.
-    if (!ui.doublebutton->isEnabled() || m_v.spinRunning() || m_betRunning || !ui.pandouble->isHidden())
-        return;
-    const qint32 amount = st.lastfreespinwin > 0 ? st.lastfreespinwin : st.thiswin;
-    qint32 bank = rec.bank;
-    if (amount < 0 || !addCoins(bank, -qint64(amount)))
+    // Only a win on offer is taken, and never inside a spin's or a bet's yield, nor twice.
+    if (!machine.enterGamble())
         return;
 
     ui.doublebutton->setShown(false);
@@ -110,14 +93,11 @@ void Gamble::doublebutton_MouseDown()
         ui.play[k] = false;
         ui.pplay[k]->setEnabled(true);
     }
-    st.riskamount = amount;
-    st.lastfreespinwin = 0;
-    setCaption(ui.LABWIN, coinText(st.riskamount));
-    setCaption(ui.lblwin, dollartext(st.riskamount));
+    setCaption(ui.LABWIN, coinText(machine.riskamount()));
+    setCaption(ui.lblwin, dollartext(machine.riskamount()));
     ui.lblblackred->show();
     ui.lblsuit->show();
     showStakes();
-    rec.bank = bank;
     m_v.showCredit();
     m_v.setKeyPreview(false);
     m_v.yield();
@@ -137,24 +117,19 @@ void Gamble::giveInputsBack()
 void Gamble::cancelbet_Click()
 {
     VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_v.machine();
 
     // Only an open gamble between bets has an amount to take; once taken it is not taken again.
-    if (m_betRunning || ui.pandouble->isHidden())
-        return;
-    qint32 bank = rec.bank;
-    if (!addCoins(bank, st.riskamount))
+    const qint32 taken = machine.riskamount();
+    if (!machine.takeWin())
         return;
 
     ui.pandouble->hide();
     ui.doublebutton->setEnabled(false);
-    rec.bank = bank;
-    rec.total = clampToInt32(qint64(rec.total) + st.riskamount - st.thiswin);
     m_v.sounds().play(115);
     m_v.showCredit();
-    setCaption(ui.LABWIN, coinText(st.riskamount));
-    setCaption(ui.lblwin, dollartext(st.riskamount));
+    setCaption(ui.LABWIN, coinText(taken));
+    setCaption(ui.lblwin, dollartext(taken));
     giveInputsBack();
 }
 
@@ -178,27 +153,20 @@ void Gamble::bet(Stake stake, int suit)
 {
     VexoControls& ui = m_v.ui();
     GameState& st = m_v.st();
+    Machine& machine = m_v.machine();
 
-    if (m_betRunning || m_v.spinRunning() || ui.pandouble->isHidden())
-        return;
-    // A win that could not be credited in full is not offered: the bet is refused before it starts.
+    // Refused inside a spin or another bet, over a closed panel, and when the win could not be
+    // credited in full.
     const int factor = stake == Stake::suit ? 4 : 2;
-    const qint64 winning = qint64(st.riskamount) * factor;
-    if (winning + qMax<qint64>(m_v.record().bank, 0) > std::numeric_limits<qint32>::max())
+    if (!machine.beginBet(factor))
         return;
-    const BetScope running(m_v, m_betRunning);
+    const BetScope running(machine);
 
     m_v.sounds().play(130);
     ui.gamblewin->hide();
     ++st.historypos;
-    setCaption(ui.risklab, atRisk(st.riskamount));
+    setCaption(ui.risklab, atRisk(machine.riskamount()));
     const int card = m_v.ports().rng.draw(kSuits);
-    const int cardimage = 5 + card;
-    if (st.historypos > kHistoryLast)
-        st.historypos = kHistoryFirstWrap;
-    history(cardimage);
-    reveal(card);
-
     bool wins = false;
     int sound = 0;
     switch (stake) {
@@ -215,8 +183,16 @@ void Gamble::bet(Stake stake, int suit)
         sound = suitSound(suit);
         break;
     }
+    // Booked as the card is drawn: the show of it changes nothing.
+    machine.bookBet(wins);
+
+    const int cardimage = 5 + card;
+    if (st.historypos > kHistoryLast)
+        st.historypos = kHistoryFirstWrap;
+    history(cardimage);
+    reveal(card);
     if (wins)
-        won(factor, sound);
+        won(sound);
     else
         lost();
 }
@@ -250,11 +226,10 @@ void Gamble::reveal(int card)
     m_v.yield();
 }
 
-void Gamble::won(int factor, int sound)
+void Gamble::won(int sound)
 {
     VexoControls& ui = m_v.ui();
     m_v.sounds().play(sound);
-    m_v.st().riskamount *= factor; // checked before the bet began
     ui.betred->setEnabled(true);
     ui.betblack->setEnabled(true);
     ui.cancelbet->setEnabled(true);
@@ -299,8 +274,8 @@ void Gamble::slide(PictureBox* picture)
 void Gamble::showStakes()
 {
     VexoControls& ui = m_v.ui();
-    const qint64 amount = m_v.st().riskamount;
-    setCaption(ui.risklab, atRisk(m_v.st().riskamount));
+    const qint64 amount = m_v.machine().riskamount();
+    setCaption(ui.risklab, atRisk(m_v.machine().riskamount()));
     setCaption(ui.lblblackred, QStringLiteral("Black/Red Win = ") + coinText(2 * amount));
     setCaption(ui.lblsuit, QStringLiteral("Suit Win = ") + coinText(4 * amount));
 }

@@ -20,16 +20,13 @@ public:
     void suitbet_Click(int Index);
     void cancelbet_Click();
 
-    // A bet from its press to its end, its card reveal included.
-    bool betRunning() const { return m_betRunning; }
-
 private:
     enum class Stake { red, black, suit };
 
     void bet(Stake stake, int suit);
     void history(int cardimage);
     void reveal(int card);
-    void won(int factor, int sound);
+    void won(int sound);
     void lost();
     void slide(PictureBox* picture);
     void showStakes();
@@ -37,7 +34,6 @@ private:
     void giveInputsBack();
 
     Vexo& m_v;
-    bool m_betRunning = false;
 };
 
 } // namespace vexo

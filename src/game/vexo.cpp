@@ -3,6 +3,7 @@
 #include "common/displaymodeswitch.h"
 #include "common/money.h"
 #include "common/paylinedrawing.h"
+#include "common/vocabulary.h"
 #include "display/lineflash.h"
 #include "display/multiplierwildanimation.h"
 #include "display/paylineview.h"
@@ -27,13 +28,11 @@
 
 namespace vexo {
 namespace {
-constexpr QSize kClientSize(820, 602);
-constexpr QSize kGameScreen(800, 600);
 const QString kCaptionPrefix = QStringLiteral("Current Player       ");
 } // namespace
 
 Vexo::Vexo(const Ports& ports, QWidget* parent)
-    : QWidget(parent), m_ports(ports), m_sounds(ports.sound, m_mod.record),
+    : QWidget(parent), m_ports(ports), m_machine(ports.store), m_sounds(ports.sound, m_machine.record()),
       m_linepics(QStringLiteral(":/pictures/linepics"), 50),
       m_imageList1(QStringLiteral(":/pictures/imagelist1"), 10),
       m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
@@ -148,25 +147,19 @@ void Vexo::Form_Load()
 
     m_sounds.load();
 
-    m_mod.currentslot = QStringLiteral("1");
-    PlayerRecord& rec = m_mod.record;
-    recordRead(m_ports.store, m_mod.currentslot, rec);
-    showPlayerCaption(rec.currentplayer);
+    m_machine.open(QStringLiteral("1"));
+    showPlayerCaption(m_machine.record().currentplayer);
     showCredit();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 
-    if (rec.machinepay == 0)
-        rec.machinepay = 4;
-    if (rec.reelspeed < 1)
-        rec.reelspeed = 1;
+    m_machine.setLines(25);
+    m_machine.setBet(1);
 
-    m_state.howmanylines = 25;
-    m_state.betperline = 1;
-
-    for (m_mod.counter = 1; m_mod.counter <= 25; ++m_mod.counter) {
-        m_ui.lin[m_mod.counter]->setPicture(m_linepics.picture(m_mod.counter));
-        m_ui.lin[m_mod.counter]->setEnabled(false);
+    qint16& counter = m_state.counter;
+    for (counter = 1; counter <= 25; ++counter) {
+        m_ui.lin[counter]->setPicture(m_linepics.picture(counter));
+        m_ui.lin[counter]->setEnabled(false);
     }
     m_ui.lin[26]->setPicture(m_linepics.picture(1));
     m_ui.lin[26]->setEnabled(false);
@@ -184,21 +177,10 @@ Answer Vexo::message(const QString& text, int style, const QString& title)
     return m_ports.messages.show(text, style, title);
 }
 
-bool Vexo::maySpin() const
-{
-    if (m_spinRunning || m_gambleBetRunning || m_exitRunning || m_exitDone)
-        return false;
-    // The amount at risk is already out of the credit: no spin may start over an open gamble.
-    if (!m_ui.pandouble->isHidden())
-        return false;
-    // A paid spin would clear the total of a finished series that waits for its collect.
-    return !m_state.seriesAwaitsCollect();
-}
-
 void Vexo::showCredit()
 {
-    setCaption(m_ui.PANELBANK, coinText(m_mod.record.bank));
-    setCaption(m_ui.Lblcredit, dollartext(m_mod.record.bank));
+    setCaption(m_ui.PANELBANK, coinText(m_machine.record().bank));
+    setCaption(m_ui.Lblcredit, dollartext(m_machine.record().bank));
 }
 
 void Vexo::showPlayerCaption(const QString& name)
@@ -267,7 +249,7 @@ void Vexo::Form_MouseMove()
 
 void Vexo::btnopenmenu_MouseMove()
 {
-    if (!m_state.freespinmode)
+    if (!m_machine.freespinmode())
         m_ui.menupic->show();
 }
 
@@ -283,11 +265,12 @@ void Vexo::xit_Click()
 
 void Vexo::requestExit()
 {
-    if (m_exitRunning || m_exitDone)
+    if (m_machine.phase().exit == Phase::Exit::running || exitDone())
         return;
-    // Asked inside another handler's yield: that handler ends first, then the exit runs.
+    // Asked inside another handler's yield: no new spin starts from now on, that handler ends first,
+    // then the exit runs.
     if (m_handlerDepth > 1) {
-        m_exitPending = true;
+        m_machine.askExit();
         return;
     }
     runExit();
@@ -296,8 +279,7 @@ void Vexo::requestExit()
 
 void Vexo::runPendingExit()
 {
-    if (m_handlerDepth == 0 && m_exitPending && !m_exitDone) {
-        m_exitPending = false;
+    if (m_handlerDepth == 0 && m_machine.phase().exit == Phase::Exit::asked) {
         runExit();
         close();
     }
@@ -305,12 +287,12 @@ void Vexo::runPendingExit()
 
 void Vexo::closeEvent(QCloseEvent* event)
 {
-    if (m_exitDone) {
+    if (exitDone()) {
         event->accept();
         return;
     }
     if (m_handlerDepth > 0) {
-        m_exitPending = true;
+        m_machine.askExit();
         event->ignore();
         return;
     }
@@ -320,24 +302,14 @@ void Vexo::closeEvent(QCloseEvent* event)
 
 void Vexo::runExit()
 {
-    m_exitRunning = true;
     m_sounds.playAlways(130);
     // Nothing may tick between the record write and the end: stop everything first.
     m_timers.forEach([](GameTimer* t) { t->off(); });
-
-    PlayerRecord& rec = m_mod.record;
-    // Coins that are not yet in the credit are credited rather than lost: the total of a series that
-    // was not collected, and the amount at risk in an open gamble.
-    if (m_state.freespinstotal > 0 && addCoins(rec.bank, m_state.freespinwin))
-        m_state.freespinwin = 0;
-    if (!m_ui.pandouble->isHidden() && addCoins(rec.bank, m_state.riskamount)) {
-        rec.total = clampToInt32(qint64(rec.total) + m_state.riskamount - m_state.thiswin);
-        m_state.riskamount = 0;
-    }
-    recordWrite(m_ports.store, m_mod.currentslot, rec);
+    // Coins not yet in the credit (a series total not collected, the amount at risk in an open gamble)
+    // are credited rather than lost, and the record is written.
+    m_machine.beginExit();
     resetres(m_ports.display, 0, 0);
-    m_exitRunning = false;
-    m_exitDone = true;
+    m_machine.endExit();
     QCoreApplication::exit(0);
 }
 

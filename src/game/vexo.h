@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/playerrecord.h"
+#include "common/machine.h"
 #include "common/ports.h"
 #include "common/soundbank.h"
 #include "game/gamestate.h"
@@ -28,13 +28,6 @@ class SpinChain;
 class WildAnimation;
 class WinCounter;
 class WindowOpeners;
-
-// The module variables shared by the main window and the options window.
-struct Modvexo {
-    PlayerRecord record;
-    QString currentslot = QStringLiteral("1");
-    qint16 counter = 0; // loop index of the marker and box loops, and the line flash's blink phase
-};
 
 struct VexoTimers {
     GameTimer* tmrshowbuttons = nullptr;
@@ -68,8 +61,7 @@ public:
     void Form_Load();
 
     GameState& st() { return m_state; }
-    Modvexo& mod() { return m_mod; }
-    PlayerRecord& record() { return m_mod.record; }
+    Machine& machine() { return m_machine; }
     VexoControls& ui() { return m_ui; }
     const VexoTimers& timers() const { return m_timers; }
     SoundBank& sounds() { return m_sounds; }
@@ -105,11 +97,8 @@ public:
     bool keyPreview() const { return m_keyPreview; }
 
     // The one rule that decides whether a press of a bet button may start a spin now.
-    bool maySpin() const;
-    bool spinRunning() const { return m_spinRunning; }
-    void setSpinRunning(bool running) { m_spinRunning = running; }
-    // A gamble bet from its press to its end.
-    void setGambleBetRunning(bool running) { m_gambleBetRunning = running; }
+    bool maySpin() const { return m_machine.maySpin(); }
+    bool spinRunning() const { return m_machine.spinRunning(); }
 
     // PANELBANK and Lblcredit show the credit.
     void showCredit();
@@ -122,7 +111,7 @@ public:
 
     // Asks for the exit procedure; it runs once, and only when no handler is half-way.
     void requestExit();
-    bool exitDone() const { return m_exitDone; }
+    bool exitDone() const { return m_machine.phase().exit == Phase::Exit::done; }
 
     // Every event of the window's controls and timers enters the game through here.
     template <typename F> void handle(F&& handler)
@@ -151,7 +140,7 @@ private:
     void runPendingExit();
 
     Ports m_ports;
-    Modvexo m_mod;
+    Machine m_machine;
     GameState m_state;
     VexoControls m_ui;
     VexoTimers m_timers;
@@ -178,12 +167,7 @@ private:
     std::unique_ptr<PaylineView> m_paylineView;
 
     bool m_keyPreview = true;
-    bool m_spinRunning = false;
-    bool m_gambleBetRunning = false;
     int m_handlerDepth = 0;
-    bool m_exitPending = false;
-    bool m_exitRunning = false;
-    bool m_exitDone = false;
 };
 
 } // namespace vexo

@@ -16,7 +16,7 @@ WindowOpeners::~WindowOpeners() = default;
 
 void WindowOpeners::about_Click()
 {
-    if (m_v.st().freespinmode)
+    if (m_v.machine().freespinmode())
         return;
     m_v.sounds().play(128);
     m_v.setEnabled(false);
@@ -30,7 +30,7 @@ void WindowOpeners::about_Click()
 
 void WindowOpeners::mnuviewpaytable_Click()
 {
-    if (m_v.st().freespinmode)
+    if (m_v.machine().freespinmode())
         return;
     m_v.sounds().play(128);
     m_v.ui().pannomoney->hide();
@@ -43,19 +43,21 @@ void WindowOpeners::mnuviewpaytable_Click()
 
 void WindowOpeners::btnoptions_MouseDown()
 {
-    const GameState& st = m_v.st();
+    const Machine& machine = m_v.machine();
     VexoControls& ui = m_v.ui();
     ui.btnoptions->setShown(false);
-    if (st.freespinmode || st.autoplaymode == kAutoplayOn || !ui.pandouble->isHidden())
+    if (machine.freespinmode() || m_v.st().autoplaymode == kAutoplayOn || machine.gambleOpen())
         return;
-    // A press that arrives in a spin's yield would change the player under the spin's feet; coins still
-    // dropping in, or a series total not yet collected, would land in whichever slot is chosen meanwhile.
-    if (m_v.spinRunning() || m_v.timers().tmrcoins->isOn() || st.freespinstotal > 0)
+    // A press that arrives in a spin's or a bet's yield would change the player under its feet; coins
+    // still dropping in, or a series total not yet collected, would land in whichever slot is chosen
+    // meanwhile.
+    if (!machine.phase().quiet() || m_v.timers().tmrcoins->isOn() || machine.freespinstotal() > 0)
         return;
     // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
     if (m_options && m_options->busy())
         return;
     m_v.sounds().play(130);
+    m_v.machine().withdrawGambleOffer();
     ui.doublebutton->setEnabled(false);
     m_v.setEnabled(false);
     m_options = std::make_unique<FrmVexoOptions>(m_v);

@@ -3,6 +3,7 @@
 #include "common/displaymodeswitch.h"
 #include "common/playerrecord.h"
 #include "common/statistics.h"
+#include "common/vocabulary.h"
 #include "game/vexo.h"
 #include "widgets/commandbutton.h"
 #include "widgets/look.h"
@@ -16,16 +17,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <limits>
-
 namespace vexo {
 namespace {
 
-const QString kTitle = QStringLiteral("Vavur_vexo");
 constexpr int kNameLimit = 12;
 constexpr std::array<qint16, 5> kSpeeds = {1, 2, 4, 8, 10}; // by setspeed index
 constexpr std::array<qint16, 3> kPays = {4, 3, 2};          // by Amtpayout index
-constexpr QSize kLargeScreen(800, 600);
 
 QString slotCaption(const QString& name)
 {
@@ -248,7 +245,7 @@ void FrmVexoOptions::connectControls()
 
 int FrmVexoOptions::slotNumber() const
 {
-    const QString& slot = m_v.mod().currentslot;
+    const QString& slot = m_v.machine().currentslot();
     for (int n = 1; n <= 6; ++n)
         if (slot == QString::number(n))
             return n;
@@ -257,7 +254,7 @@ int FrmVexoOptions::slotNumber() const
 
 void FrmVexoOptions::recordSave()
 {
-    m_saveFailed = !recordWrite(m_v.ports().store, m_v.mod().currentslot, m_v.record());
+    m_v.machine().save();
 }
 
 void FrmVexoOptions::hideHighlightBoxes()
@@ -271,10 +268,8 @@ void FrmVexoOptions::Form_Load()
     const BusyScope busy(*this);
     show();
     recordSave();
-    SettingsStore& store = m_v.ports().store;
     for (int i = 1; i <= 6; ++i)
-        machine[i]->setText(
-            slotCaption(store.read(slotSection(QString::number(i)), QStringLiteral("currentplayer"))));
+        machine[i]->setText(slotCaption(recordName(m_v.ports().store, QString::number(i))));
 
     if (const int n = slotNumber(); n != 0) {
         machine[n]->setChecked(true);
@@ -286,12 +281,12 @@ void FrmVexoOptions::Form_Load()
     showSpeed();
     showPayout();
     showSound();
-    showStatistics(m_v.record().games == 0 ? StatsColumn::openingNoGames : StatsColumn::opening);
+    showStatistics(m_v.machine().record().games == 0 ? StatsColumn::openingNoGames : StatsColumn::opening);
 }
 
 void FrmVexoOptions::showStatistics(StatsColumn column)
 {
-    const auto captions = statisticsCaptions(m_v.record(), column);
+    const auto captions = statisticsCaptions(m_v.machine().record(), column);
     const std::array<QLabel*, kStatLabels> labels = {lblcurrentplayer, lblgames,    lblwager,
                                                      lbltotalwon,      lblwinlose,  lblreturned,
                                                      lblinvested,      lblfreespins};
@@ -299,13 +294,13 @@ void FrmVexoOptions::showStatistics(StatsColumn column)
         if (captions[k])
             labels[k]->setText(*captions[k]);
         else if (column == StatsColumn::slotSwitch)
-            m_v.record().reelspeed = 1; // the switch's rule for every step that fails
+            m_v.machine().setReelSpeed(1); // the switch's rule for every step that fails
     }
 }
 
 void FrmVexoOptions::showWinCounter()
 {
-    const int k = m_v.record().winroll == 1 ? 1 : 2;
+    const int k = m_v.machine().record().winroll == 1 ? 1 : 2;
     wincounter[k]->setText(k == 1 ? QStringLiteral(" ON ") : QStringLiteral(" OFF"));
     wincounter[k]->setChecked(true);
     wincounter_Click(k);
@@ -313,7 +308,7 @@ void FrmVexoOptions::showWinCounter()
 
 void FrmVexoOptions::showPayout()
 {
-    const int i = indexOf(kPays, m_v.record().machinepay);
+    const int i = indexOf(kPays, m_v.machine().record().machinepay);
     if (i < 0) {
         clearChoice(m_payoutGroup);
         return;
@@ -324,7 +319,7 @@ void FrmVexoOptions::showPayout()
 
 void FrmVexoOptions::showSpeed()
 {
-    const int i = indexOf(kSpeeds, m_v.record().reelspeed);
+    const int i = indexOf(kSpeeds, m_v.machine().record().reelspeed);
     if (i < 0) {
         clearChoice(m_speedGroup);
         speedlab->clear();
@@ -336,7 +331,7 @@ void FrmVexoOptions::showSpeed()
 
 void FrmVexoOptions::showSound()
 {
-    const qint16 sound = m_v.record().soundonoff;
+    const qint16 sound = m_v.machine().record().soundonoff;
     if (sound != kTrue && sound != kFalse) {
         clearChoice(m_soundGroup);
         return;
@@ -346,48 +341,19 @@ void FrmVexoOptions::showSound()
     sounds_Click(k);
 }
 
-bool FrmVexoOptions::readSlot(const QString& slot)
-{
-    SettingsStore& store = m_v.ports().store;
-    PlayerRecord& rec = m_v.record();
-    if (recordRead(store, slot, rec))
-        return true;
-    // Each key that does not read sets the speed to 1 and the read goes on: a failure before the
-    // speed's own key is overwritten when that key reads.
-    const QString section = slotSection(slot);
-    const auto reads = [&](const char* key, qint64 min, qint64 max) {
-        qint64 value = 0;
-        return parseDecimal(store.read(section, QLatin1String(key)), min, max, value);
-    };
-    constexpr qint64 min16 = std::numeric_limits<qint16>::min(), max16 = std::numeric_limits<qint16>::max();
-    constexpr qint64 min32 = std::numeric_limits<qint32>::min(), max32 = std::numeric_limits<qint32>::max();
-    bool fromSpeedOn = reads("reelspeed", min16, max16);
-    for (const char* key : {"amountinvested", "wager", "total", "bank", "games"})
-        fromSpeedOn = fromSpeedOn && reads(key, min32, max32);
-    if (!fromSpeedOn)
-        rec.reelspeed = 1;
-    return false;
-}
-
-void FrmVexoOptions::machine_Click(int Index)
+bool FrmVexoOptions::machine_Click(int Index)
 {
     if (Index < 1 || Index > 6)
-        return;
+        return false;
     const BusyScope busy(*this);
-    Modvexo& mod = m_v.mod();
-    PlayerRecord& rec = mod.record;
-
-    mod.currentslot = QString::number(Index);
-    const qint16 sound = rec.soundonoff; // the sound setting in force stays when the slot has none
-    rec = PlayerRecord{};
-    rec.soundonoff = sound;
-    rec.machinepay = 4;
-    readSlot(mod.currentslot);
+    if (!m_v.machine().switchSlot(QString::number(Index)))
+        return false;
 
     player1->setFocus();
     m_v.yield();
 
     // Whatever slot is current by now is the one shown.
+    const PlayerRecord& rec = m_v.machine().record();
     const QString upper = rec.currentplayer.toUpper();
     lblcurrentplayer->setText(currentPlayerCaption(rec.currentplayer, 17));
     m_v.showCredit();
@@ -400,6 +366,7 @@ void FrmVexoOptions::machine_Click(int Index)
     showSpeed();
     // The sound buttons show the slot's own setting, not the one of the slot left.
     showSound();
+    return true;
 }
 
 void FrmVexoOptions::slotClicked(int Index)
@@ -408,16 +375,9 @@ void FrmVexoOptions::slotClicked(int Index)
     // The slot in play is not read back: its changes since the last save stay.
     if (Index == current)
         return;
-    // Leaving a slot whose record the store did not take would drop that player's credit.
-    if (m_saveFailed) {
-        recordSave();
-        if (m_saveFailed) {
-            if (current != 0)
-                machine[current]->setChecked(true);
-            return;
-        }
-    }
-    machine_Click(Index);
+    // A slot whose record the store did not take is not left: that player's credit would be lost.
+    if (!machine_Click(Index) && current != 0)
+        machine[current]->setChecked(true);
 }
 
 void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
@@ -435,8 +395,7 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
         refuseName(QStringLiteral("Name Too Long"));
         return;
     }
-    PlayerRecord& rec = m_v.record();
-    rec.currentplayer = name;
+    m_v.machine().rename(name);
     player1->clear();
     lblcurrentplayer->setText(currentPlayerCaption(name, 16));
     m_v.showCredit();
@@ -448,27 +407,23 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
 
 void FrmVexoOptions::refuseName(const QString& message)
 {
-    m_v.message(message, 64, kTitle);
+    m_v.message(message, 64, kMessageTitle);
     player1->clear();
-    lblcurrentplayer->setText(currentPlayerCaption(m_v.record().currentplayer, 16));
+    lblcurrentplayer->setText(currentPlayerCaption(m_v.machine().record().currentplayer, 16));
 }
 
 void FrmVexoOptions::Btndeletedetails_Click()
 {
     const BusyScope busy(*this);
     const Answer answer = m_v.message(
-        QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), 276, kTitle);
+        QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), 276, kMessageTitle);
     if (m_closed)
         return;
     if (answer != Answer::yes) {
         close();
         return;
     }
-    PlayerRecord& rec = m_v.record();
-    rec.machinepay = 4;
-    rec.amountinvested = rec.wager = rec.total = rec.bank = rec.games = 0;
-    rec.howmanyspins = 0;
-    recordSave();
+    m_v.machine().clearPlayer();
     showStatistics(StatsColumn::cleared);
     setCaption(m_v.ui().Lblcredit, QString());
     setCaption(m_v.ui().PANELBANK, QString());
@@ -482,8 +437,8 @@ void FrmVexoOptions::btnokplayer_Click()
     m_v.setEnabled(true);
     m_v.show();
     hideHighlightBoxes();
-    if (m_v.record().reelspeed == 0)
-        m_v.record().reelspeed = 1;
+    if (m_v.machine().record().reelspeed == 0)
+        m_v.machine().setReelSpeed(1);
     close();
 }
 
@@ -491,9 +446,10 @@ void FrmVexoOptions::Form_QueryUnload()
 {
     m_v.setEnabled(true);
     hideHighlightBoxes();
+    m_v.machine().withdrawGambleOffer();
     m_v.ui().doublebutton->setEnabled(false);
-    if (m_v.record().reelspeed == 0)
-        m_v.record().reelspeed = 1;
+    if (m_v.machine().record().reelspeed == 0)
+        m_v.machine().setReelSpeed(1);
     recordSave();
     player1->clear();
     m_v.show();
@@ -525,33 +481,33 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
 void FrmVexoOptions::Amtpayout_Click(int Index)
 {
     if (Index >= 0 && Index <= 2)
-        m_v.record().machinepay = kPays[Index];
+        m_v.machine().setPayout(kPays[Index]);
 }
 
 void FrmVexoOptions::setspeed_Click(int Index)
 {
     if (Index < 0 || Index > 4)
         return;
-    m_v.record().reelspeed = kSpeeds[Index];
+    m_v.machine().setReelSpeed(kSpeeds[Index]);
     speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
 }
 
 void FrmVexoOptions::sounds_Click(int Index)
 {
     if (Index == 1)
-        m_v.record().soundonoff = kTrue;
+        m_v.machine().setSound(kTrue);
     else if (Index == 2)
-        m_v.record().soundonoff = kFalse;
+        m_v.machine().setSound(kFalse);
 }
 
 void FrmVexoOptions::wincounter_Click(int Index)
 {
     if (Index == 1) {
-        m_v.record().winroll = 1;
+        m_v.machine().setWinRoll(1);
         wincounter[1]->setText(QStringLiteral(" ON"));
         wincounter[2]->setText(QString());
     } else if (Index == 2) {
-        m_v.record().winroll = 0;
+        m_v.machine().setWinRoll(0);
         wincounter[2]->setText(QStringLiteral(" OFF"));
         wincounter[1]->setText(QString());
     }
@@ -562,10 +518,10 @@ void FrmVexoOptions::cmdlargescreen_Click()
     const BusyScope busy(*this);
     DisplayMode& display = m_v.ports().display;
     // Sizes are compared in whole pixels: a screen that is not exactly 800 x 600 is switched.
-    if (display.screenSize() == kLargeScreen) {
-        m_v.message(QStringLiteral("Already 800 X 600 resolution !!\r"), 64, kTitle);
+    if (display.screenSize() == kGameScreen) {
+        m_v.message(QStringLiteral("Already 800 X 600 resolution !!\r"), 64, kMessageTitle);
     } else {
-        changeres(display, kLargeScreen.width(), kLargeScreen.height());
+        changeres(display, kGameScreen.width(), kGameScreen.height());
         m_v.move(0, 0);
     }
     close();

@@ -30,7 +30,8 @@ public:
     void Form_Load();
 
     // Player slots.
-    void machine_Click(int Index);
+    // Makes slot Index the current player's; false when the slot cannot change now.
+    bool machine_Click(int Index);
     void player1_KeyPress(int& KeyAscii);
     void Btndeletedetails_Click();
 
@@ -93,7 +94,6 @@ private:
     void slotClicked(int Index);
     int slotNumber() const;
     void recordSave();
-    bool readSlot(const QString& slot);
     void showStatistics(StatsColumn column);
     void showWinCounter();
     void showPayout();
@@ -109,7 +109,6 @@ private:
     QButtonGroup* m_speedGroup = nullptr;
     QButtonGroup* m_payoutGroup = nullptr;
     bool m_closed = false;
-    bool m_saveFailed = false;
     int m_busy = 0;
 };
 
