@@ -1,3 +1,4 @@
+#include "app/vexoapp.h"
 #include "common/mtrng.h"
 #include "game/vexo.h"
 #include "platform/desktopports.h"
@@ -24,13 +25,14 @@ int main(int argc, char* argv[])
     vexo::QtMessageBox messages;
     const vexo::Ports ports{sound, store, display, link, sleeper, yielder, rng, messages};
 
-    vexo::Vexo window(ports);
+    vexo::VexoApp game(ports);
+    vexo::Vexo& window = game.window();
     // A request to end from the system or the desktop session runs the same exit as the close box.
     vexo::ShutdownSignals shutdown;
     QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window,
                      [&window] { window.handle([&window] { window.requestExit(); }); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window] { window.handle([&window] { window.requestExit(); }); });
-    window.Form_Load();
+    game.start();
     return app.exec();
 }

@@ -139,9 +139,9 @@ public:
         int style;
         QString title;
     };
-    Answer show(const QString& text, int style, const QString& title) override
+    Answer show(const QString& text, MessageStyle style, const QString& title) override
     {
-        shown.push_back({text, style, title});
+        shown.push_back({text, static_cast<int>(style), title});
         return answer;
     }
 

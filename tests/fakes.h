@@ -2,6 +2,7 @@
 
 // A rig that builds the real main window on fakes of the platform ports.
 
+#include "app/vexoapp.h"
 #include "common/paytable.h"
 #include "fakeports.h"
 #include "game/vexo.h"
@@ -21,13 +22,22 @@ struct Rig {
     ScriptedRng rng;
     FakeMessages messages;
     Ports ports{sound, store, display, link, sleeper, yielder, rng, messages};
-    std::unique_ptr<Vexo> vexo;
+    std::unique_ptr<VexoApp> app;
+    Vexo* vexo = nullptr;
 
-    // Creates the window and runs its start-up.
+    // Assembles the game on these ports, or on others, without starting it.
+    Vexo& build() { return build(ports); }
+    Vexo& build(const Ports& withPorts)
+    {
+        app = std::make_unique<VexoApp>(withPorts);
+        vexo = &app->window();
+        return *vexo;
+    }
+    // Assembles the game and runs its start-up.
     Vexo& start()
     {
-        vexo = std::make_unique<Vexo>(ports);
-        vexo->Form_Load();
+        build();
+        app->start();
         return *vexo;
     }
     void storeRecord(const QString& key, const QString& value, const QString& slot = QStringLiteral("1"))

@@ -97,11 +97,11 @@ struct Table {
     }
     void enter()
     {
-        v->handle([this] { v->gamble().doublebutton_MouseDown(); });
+        v->handle([this] { rig.app->gamble().doublebutton_MouseDown(); });
     }
     void bet(Stake stake)
     {
-        Gamble& g = v->gamble();
+        Gamble& g = rig.app->gamble();
         v->handle([&] {
             switch (stake) {
             case Stake::red: g.betred_Click(); break;
@@ -117,7 +117,7 @@ struct Table {
     }
     void takeWin()
     {
-        v->handle([this] { v->gamble().cancelbet_Click(); });
+        v->handle([this] { rig.app->gamble().cancelbet_Click(); });
     }
     // The card a picture shows, by its place in the card list; 0 for none.
     int cardOf(const QPixmap& picture) const
@@ -633,14 +633,14 @@ void TestGamble::pressesDuringABetChangeNothing()
         v.setKeyPreview(true);
         v.handle([&] {
             switch (intrusion) {
-            case Intrusion::betRed: v.gamble().betred_Click(); break;
-            case Intrusion::betBlack: v.gamble().betblack_Click(); break;
-            case Intrusion::betSuit: v.gamble().suitbet_Click(1); break;
-            case Intrusion::takeWin: v.gamble().cancelbet_Click(); break;
+            case Intrusion::betRed: t.rig.app->gamble().betred_Click(); break;
+            case Intrusion::betBlack: t.rig.app->gamble().betblack_Click(); break;
+            case Intrusion::betSuit: t.rig.app->gamble().suitbet_Click(1); break;
+            case Intrusion::takeWin: t.rig.app->gamble().cancelbet_Click(); break;
             case Intrusion::gambleButton: {
                 const bool enabled = v.ui().doublebutton->isEnabled();
                 v.ui().doublebutton->setEnabled(true);
-                v.gamble().doublebutton_MouseDown();
+                t.rig.app->gamble().doublebutton_MouseDown();
                 v.ui().doublebutton->setEnabled(enabled);
                 break;
             }

@@ -87,7 +87,7 @@ static void pushSpin(Rig& rig, const std::array<int, 5>& stops)
 void TestMainWindow::stateAtLoad()
 {
     Rig rig;
-    Vexo vexo(rig.ports);
+    Vexo& vexo = rig.build();
     VexoControls& ui = vexo.ui();
 
     QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
@@ -99,7 +99,7 @@ void TestMainWindow::stateAtLoad()
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
-        QVERIFY(!ui.Lineflash[k].visible);
+        QVERIFY(!vexo.segments()[k].visible);
     QCOMPARE(vexo.machine().howmanylines(), qint16(0));
     QCOMPARE(vexo.machine().betperline(), qint16(0));
     QVERIFY(!vexo.isVisible());
@@ -127,7 +127,7 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
-        QVERIFY(!ui.Lineflash[k].visible);
+        QVERIFY(!vexo.segments()[k].visible);
     for (int k = 1; k <= 26; ++k) {
         QVERIFY2(!ui.lin[k]->isEnabled(), qPrintable(QStringLiteral("lin(%1)").arg(k)));
         QVERIFY(shows(ui.lin[k], vexo.linepics().picture(k == 26 ? 1 : k)));

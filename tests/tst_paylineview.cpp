@@ -132,7 +132,7 @@ struct Game {
     {
         int n = 0;
         for (int i = 1; i <= 6; ++i)
-            n += ui().Lineflash[i].visible ? 1 : 0;
+            n += v().segments()[i].visible ? 1 : 0;
         return n;
     }
     bool reelsShown()
@@ -180,7 +180,7 @@ struct Game {
         for (int k = 1; k <= 26; ++k)
             s.insert(s.end(), {u.lin[k]->isHidden(), u.lin[k]->isEnabled()});
         for (int i = 1; i <= 6; ++i)
-            s.push_back(u.Lineflash[i].visible);
+            s.push_back(v().segments()[i].visible);
         timers().forEach([&s](GameTimer* t) { s.push_back(t->isOn()); });
         s.insert(s.end(), {v().keyPreview(), st().autoplaymode, st().currentline, st().flashstep});
         return s;
@@ -194,7 +194,7 @@ void checkDrawn(Game& g, const Drawn& line)
 {
     const int n = static_cast<int>(line.segments.size());
     for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = g.ui().Lineflash[i];
+        const LineSegment& s = g.v().segments()[i];
         if (i > n) {
             QVERIFY2(!s.visible, qPrintable(QStringLiteral("segment %1 is left over").arg(i)));
             continue;
@@ -282,10 +282,10 @@ void TestPaylineView::nextHoverReplacesTheLine()
     g.hover(2);
 
     QCOMPARE(g.visibleSegments(), 1);
-    QVERIFY(g.ui().Lineflash[1].visible);
-    QCOMPARE(g.ui().Lineflash[1].color, QColor(0, 255, 0));
-    QCOMPARE(g.ui().Lineflash[1].y1, 1920);
-    QCOMPARE(g.ui().Lineflash[1].y2, 1920);
+    QVERIFY(g.v().segments()[1].visible);
+    QCOMPARE(g.v().segments()[1].color, QColor(0, 255, 0));
+    QCOMPARE(g.v().segments()[1].y1, 1920);
+    QCOMPARE(g.v().segments()[1].y2, 1920);
     checkDrawn(g, kLine2);
 }
 
@@ -449,7 +449,7 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
     for (bool lit : rest) {
         g.tick(flash);
         QCOMPARE(g.visibleSegments(), lit ? 2 : 0);
-        QCOMPARE(ui.Lineflash[1].color, kLine4.colour);
+        QCOMPARE(g.v().segments()[1].color, kLine4.colour);
         QCOMPARE(ui.lin[4]->isHidden(), lit);
     }
     g.tick(flash);
@@ -544,7 +544,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     QVERIFY(ui.panfreespin->isHidden());
 
     // The menu was open when the series began: the view is entered all the same.
-    g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
+    g.v().handle([&] { g.rig.app->paylineView().viewpaylines_Click(); });
     g.leave();
 
     QVERIFY(ui.panfreespin->isHidden());
@@ -594,7 +594,7 @@ void TestPaylineView::seriesPlaysOnInTheView()
     const VexoTimers& timers = g.timers();
     g.spin(kThreeSpecials);
     QVERIFY(g.machine().freespinmode());
-    g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
+    g.v().handle([&] { g.rig.app->paylineView().viewpaylines_Click(); });
     g.tick(timers.Timerwincounter);
     g.tick(timers.tmrtick, 26);
     g.script(kQuietStops);

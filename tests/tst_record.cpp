@@ -4,8 +4,8 @@
 #include "common/mtrng.h"
 #include "common/playerrecord.h"
 #include "common/soundbank.h"
-#include "game/url.h"
 #include "platform/inisettingsstore.h"
+#include "windows/url.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -82,9 +82,8 @@ struct Game {
         rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
         rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
         rig.storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
-        rig.vexo = std::make_unique<Vexo>(ports);
-        rig.vexo->Form_Load();
-        v = rig.vexo.get();
+        v = &rig.build(ports);
+        rig.app->start();
         rig.sound.played.clear();
     }
     void push(const Stops& stops, int payout = 1)
@@ -228,7 +227,7 @@ QStringList snapshot(Game& g, bool pictures = true)
                    .arg(!ui.flasher[k]->isHidden())
                    .arg(pictures ? ui.flasher[k]->picture().cacheKey() : 0);
     for (int k = 1; k <= 6; ++k)
-        add(QStringLiteral("Lineflash%1").arg(k), ui.Lineflash[k].visible);
+        add(QStringLiteral("Lineflash%1").arg(k), v.segments()[k].visible);
     for (int reel = 1; reel <= 5; ++reel)
         out << QStringLiteral("reel%1 %2,%3").arg(reel).arg(ui.reel[reel]->x()).arg(ui.reel[reel]->y());
     const std::pair<const char*, QWidget*> panels[] = {{"pannomoney", ui.pannomoney},
@@ -376,7 +375,7 @@ void TestSpin::spinResetTakesDownThePresentation()
     }
     for (int k : {1, 7, 25, 26})
         ui.lin[k]->hide();
-    v.drawPayline(14, true); // six segments shown
+    v.segments().draw(14, true); // six segments shown
     for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
                          timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
         t->on();
@@ -398,7 +397,7 @@ void TestSpin::spinResetTakesDownThePresentation()
             QVERIFY2(!ui.lin[k]->isHidden(), qPrintable(QString::number(k)));
         QVERIFY(ui.lin[26]->isHidden());
         for (int k = 1; k <= 6; ++k)
-            QVERIFY(!ui.Lineflash[k].visible);
+            QVERIFY(!v.segments()[k].visible);
         for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
                              timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
             QVERIFY(!t->isOn());

@@ -136,7 +136,7 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
 {
     const int n = static_cast<int>(line.segments.size());
     for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = ui().Lineflash[i];
+        const LineSegment& s = vexo().segments()[i];
         if (i > n) {
             QVERIFY2(!s.visible,
                      qPrintable(QStringLiteral("segment %1 is not part of line %2").arg(i).arg(line.line)));
@@ -172,7 +172,7 @@ void TestWinDisplay::noWinningLineStopsTheFlash()
     QCOMPARE(m_rig->sleeper.calls, pauses);
     QCOMPARE(m_rig->yielder.count, yields);
     for (int i = 1; i <= 6; ++i)
-        QVERIFY(!ui().Lineflash[i].visible);
+        QVERIFY(!vexo().segments()[i].visible);
     for (int k = 1; k <= 26; ++k)
         QVERIFY(!ui().lin[k]->isHidden());
     for (int cell = 1; cell <= 15; ++cell)
@@ -261,11 +261,11 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
     for (int t = 0; t < 6; ++t) {
         flashTick();
         for (int i = 3; i <= 6; ++i)
-            QVERIFY2(!ui().Lineflash[i].visible,
+            QVERIFY2(!vexo().segments()[i].visible,
                      qPrintable(QStringLiteral("tick %1, segment %2").arg(t + 1).arg(i)));
         for (int i = 1; i <= 2; ++i)
-            QCOMPARE(ui().Lineflash[i].visible, phases[t]);
-        QCOMPARE(ui().Lineflash[1].color, kLine4.colour);
+            QCOMPARE(vexo().segments()[i].visible, phases[t]);
+        QCOMPARE(vexo().segments()[1].color, kLine4.colour);
         QCOMPARE(ui().lin[4]->isHidden(), phases[t]);
         QVERIFY2(!ui().lin[19]->isHidden(), "the cut-short line's marker is shown again");
         for (int cell : kLine4.cells)
@@ -286,7 +286,7 @@ void TestWinDisplay::fewerLinesThanEveryWinEndTheFlash()
     QVERIFY(!vexo().timers().tmrlineflash->isOn());
     QCOMPARE(m_rig->sleeper.calls, pauses);
     // The display stays as the last tick left it; the line button itself hid the boxes.
-    QVERIFY(ui().Lineflash[1].visible && ui().Lineflash[2].visible);
+    QVERIFY(vexo().segments()[1].visible && vexo().segments()[2].visible);
     QVERIFY(ui().lin[4]->isHidden());
 }
 

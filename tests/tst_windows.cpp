@@ -1,13 +1,13 @@
 #include "fakes.h"
 
 #include "game/spinchain.h"
-#include "game/url.h"
-#include "game/windowopeners.h"
 #include "platform/inisettingsstore.h"
 #include "widgets/commandbutton.h"
 #include "windows/aboutvexo.h"
 #include "windows/frmvexooptions.h"
+#include "windows/url.h"
 #include "windows/vexopays.h"
+#include "windows/windowopeners.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -87,15 +87,15 @@ QStringList fullRecord(const QStringList& changes = {})
     return pairs;
 }
 
-FrmVexoOptions* options(Vexo& v)
+FrmVexoOptions* options(Rig& rig)
 {
-    return v.windowOpeners().options();
+    return rig.app->windowOpeners().options();
 }
 
-FrmVexoOptions& openOptions(Vexo& v)
+FrmVexoOptions& openOptions(Rig& rig)
 {
-    v.handle([&] { v.windowOpeners().btnoptions_MouseDown(); });
-    FrmVexoOptions* w = options(v);
+    rig.vexo->handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+    FrmVexoOptions* w = options(rig);
     Q_ASSERT(w);
     return *w;
 }
@@ -133,9 +133,9 @@ void pressOpener(Vexo& v, const QString& opener)
         QTest::mousePress(v.ui().btnoptions, Qt::LeftButton);
 }
 
-QWidget* openedWindow(Vexo& v, const QString& opener)
+QWidget* openedWindow(Rig& rig, const QString& opener)
 {
-    WindowOpeners& o = v.windowOpeners();
+    WindowOpeners& o = rig.app->windowOpeners();
     if (opener == "about")
         return o.aboutWindow();
     if (opener == "paytable")
@@ -175,7 +175,7 @@ void TestWindows::openersOpenTheirWindow()
 
     pressOpener(v, opener);
 
-    QWidget* w = openedWindow(v, opener);
+    QWidget* w = openedWindow(rig, opener);
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(!v.isEnabled());
@@ -250,7 +250,7 @@ void TestWindows::openersRefuse()
     }
 
     const int click = opener == "options" ? 130 : 128;
-    QCOMPARE(openedWindow(v, opener) != nullptr, opens);
+    QCOMPARE(openedWindow(rig, opener) != nullptr, opens);
     QCOMPARE(v.isEnabled(), !opens);
     QCOMPARE(rig.sound.count(click), opens ? 1 : 0);
     if (!opens) {
@@ -259,7 +259,7 @@ void TestWindows::openersRefuse()
     }
     if (opener == "options") {
         QVERIFY(!ui.btnoptions->isShown()); // the pressed look, until the release
-        v.handle([&] { v.windowOpeners().btnoptions_MouseUp(); });
+        v.handle([&] { rig.app->windowOpeners().btnoptions_MouseUp(); });
         QVERIFY(ui.btnoptions->isShown());
     }
 }
@@ -277,7 +277,7 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     rig.store.values.insert("player1/bank", "300");
     const int syncs = rig.store.syncs;
 
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
 
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Vexo Options"));
@@ -305,8 +305,8 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
 
     // A first start: every slot vacant, count-up off, speed 1, payout 4 and sound off shown.
     Rig fresh;
-    Vexo& first = fresh.start();
-    FrmVexoOptions& f = openOptions(first);
+    fresh.start();
+    FrmVexoOptions& f = openOptions(fresh);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(f.machine[k]->text(), QStringLiteral("Vacant"));
     QCOMPARE(checkedIndex(f.machine, 1), 1);
@@ -369,7 +369,7 @@ void TestWindows::openingStatistics()
     Rig rig;
     store(rig, stored);
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     QCOMPARE(statistics(w), captions);
     QCOMPARE(v.machine().record().reelspeed, qint16(reelspeed));
 }
@@ -428,7 +428,7 @@ void TestWindows::slotSwitch()
                            "howmanyspins=3", "winroll=1", "games=9", "wager=90"}));
     store(rig, stored, QString::number(slot));
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
 
     w.machine[slot]->click();
@@ -456,7 +456,7 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
     store(rig, fullRecord({"currentplayer=Bob", "reelspeed=4", "bank=20"}), "2");
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     w.setspeed[3]->click();
     QCOMPARE(v.machine().record().reelspeed, qint16(8));
     w.machine[2]->click();
@@ -470,7 +470,7 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     QCOMPARE(v.machine().record().currentplayer, QStringLiteral("Bob"));
 
     // The next opening starts from the slot in play.
-    FrmVexoOptions& again = openOptions(v);
+    FrmVexoOptions& again = openOptions(rig);
     QCOMPARE(checkedIndex(again.machine, 1), 2);
     QCOMPARE(again.lblcurrentplayer->text(), p("Current Player", 18) + "BOB");
     QCOMPARE(checkedIndex(again.setspeed, 0), 4);
@@ -481,7 +481,7 @@ void TestWindows::clickOnTheCurrentSlotKeepsItsChanges()
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     w.setspeed[3]->click();
     w.Amtpayout[2]->click();
     const int yields = rig.yielder.count;
@@ -502,7 +502,7 @@ void TestWindows::slotWhoseSaveFailedIsNotLeft()
     Vexo& v = rig.start();
     rig.store.syncSucceeds = false;
     v.machine().insert(350); // coins inserted since the last save
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
 
     w.machine[2]->click();
     QCOMPARE(v.machine().currentslot(), QStringLiteral("1"));
@@ -525,8 +525,8 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     Vexo& v = rig.start();
 
     // Another slot chosen while the opening's switch waits: the opening shows that slot.
-    rig.yielder.at(1, [&] { options(v)->machine[3]->click(); });
-    FrmVexoOptions& w = openOptions(v);
+    rig.yielder.at(1, [&] { options(rig)->machine[3]->click(); });
+    FrmVexoOptions& w = openOptions(rig);
     QCOMPARE(v.machine().currentslot(), QStringLiteral("3"));
     QCOMPARE(checkedIndex(w.machine, 1), 3);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 18) + "CY");
@@ -539,12 +539,12 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     FrmVexoOptions* inYield = nullptr;
     bool replaced = true;
     rig.yielder.at(1, [&] {
-        inYield = options(v);
+        inYield = options(rig);
         inYield->close();
-        v.handle([&] { v.windowOpeners().btnoptions_MouseDown(); });
-        replaced = options(v) != inYield;
+        v.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+        replaced = options(rig) != inYield;
     });
-    FrmVexoOptions& second = openOptions(v);
+    FrmVexoOptions& second = openOptions(rig);
     QCOMPARE(&second, inYield);
     QVERIFY(!replaced);
     QVERIFY(second.closed());
@@ -552,7 +552,7 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     QVERIFY(v.isEnabled());
     QCOMPARE(rig.store.values.value("player3/bank"), QStringLiteral("30"));
 
-    FrmVexoOptions& third = openOptions(v);
+    FrmVexoOptions& third = openOptions(rig);
     QVERIFY(!third.closed());
     QVERIFY(third.isVisible());
     QVERIFY(!v.isEnabled());
@@ -583,7 +583,7 @@ void TestWindows::nameEntry()
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "bank=350"}));
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
     v.ui().PANELBANK->setText(QString());
 
@@ -632,9 +632,9 @@ void TestWindows::namesRoundTripThroughTheSettingsFile()
         IniSettingsStore ini(file);
         Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
                     fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
-        Vexo v(ports);
-        v.Form_Load();
-        FrmVexoOptions& w = openOptions(v);
+        fakes.build(ports);
+        fakes.app->start();
+        FrmVexoOptions& w = openOptions(fakes);
         w.player1->setText(name);
         QTest::keyClick(w.player1, Qt::Key_Enter);
         w.btnokplayer->click();
@@ -643,10 +643,10 @@ void TestWindows::namesRoundTripThroughTheSettingsFile()
     IniSettingsStore ini(file);
     Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
                 fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
-    Vexo v(ports);
-    v.Form_Load();
+    Vexo& v = fakes.build(ports);
+    fakes.app->start();
     QCOMPARE(v.machine().record().currentplayer, name);
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(fakes);
     QCOMPARE(w.machine[1]->text(), name.toUpper());
 }
 
@@ -666,7 +666,7 @@ void TestWindows::deleteDetails()
                            "reelspeed=8", "soundonoff=-1"}));
     rig.store.values.insert("notice/autoplay", "-1");
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
     rig.messages.answer = yes ? Answer::yes : Answer::no;
 
@@ -719,7 +719,7 @@ void TestWindows::closing()
     store(rig, fullRecord({"currentplayer=Ann"}));
     store(rig, fullRecord({"currentplayer=Bob", "reelspeed=0"}), "2");
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     w.machine[2]->click();
     QCOMPARE(v.machine().record().reelspeed, qint16(0));
     v.ui().flasher[4]->show();
@@ -777,7 +777,7 @@ void TestWindows::optionButtons()
         store(rig, fullRecord({start, QStringLiteral("winroll=%1").arg(value == 1 ? 0 : 1), "reelspeed=10",
                                "machinepay=2"}));
         Vexo& v = rig.start();
-        FrmVexoOptions& w = openOptions(v);
+        FrmVexoOptions& w = openOptions(rig);
         const int syncs = rig.store.syncs;
         rig.sound.played.clear();
         for (int click = 0; click < 2; ++click) {
@@ -824,7 +824,7 @@ void TestWindows::largeScreen()
     Vexo& v = rig.start();
     rig.display.changes.clear();
     v.move(40, 30);
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
 
     w.cmdlargescreen->click();
@@ -851,7 +851,7 @@ void TestWindows::originalScreen()
     Rig rig;
     Vexo& v = rig.start();
     v.move(40, 30);
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
 
     w.cmdorigonal->click();
@@ -871,7 +871,7 @@ void TestWindows::aboutWindow()
     Vexo& v = rig.start();
     for (int opening = 1; opening <= 2; ++opening) {
         v.ui().about->click();
-        AboutVexo* a = v.windowOpeners().aboutWindow();
+        AboutVexo* a = rig.app->windowOpeners().aboutWindow();
         QVERIFY(a->isVisible());
         QCOMPARE(a->windowTitle(), QStringLiteral("About vavur_vexo"));
         QCOMPARE(a->frameGeometry().height(), 123); // 1845 twips with its frame, as the opener sets it
@@ -916,7 +916,7 @@ void TestWindows::aboutWindowCloses()
     Vexo& v = rig.start();
     v.ui().menupic->show();
     v.ui().about->click();
-    AboutVexo* a = v.windowOpeners().aboutWindow();
+    AboutVexo* a = rig.app->windowOpeners().aboutWindow();
 
     if (how == "ok")
         a->cmdok->click();
@@ -947,7 +947,7 @@ void TestWindows::paytableWindow()
     Vexo& v = rig.start();
     v.ui().pannomoney->show();
     v.ui().mnuviewpaytable->click();
-    VexoPays* pays = v.windowOpeners().pays();
+    VexoPays* pays = rig.app->windowOpeners().pays();
     QVERIFY(pays->isVisible());
     QCOMPARE(pays->windowTitle(), QStringLiteral("VEXO PAYTABLE"));
     QCOMPARE(pays->size(), QSize(498, 375));

@@ -1,7 +1,12 @@
 #include "multiplierwildanimation.h"
 
+#include "common/machine.h"
 #include "common/multiplier.h"
-#include "game/vexo.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
@@ -10,12 +15,18 @@ constexpr int kWildFrames = 17;
 
 } // namespace
 
-MultiplierWildAnimation::MultiplierWildAnimation(Vexo& vexo) : m_v(vexo) {}
+MultiplierWildAnimation::MultiplierWildAnimation(const Machine& machine, GameState& state, ReelArea& reels,
+                                                 const ImageList& wilds, GameTimer& timerwild,
+                                                 EventEntry& entry)
+    : m_machine(machine), m_st(state), m_reels(reels), m_wilds(wilds)
+{
+    entry.connect(&timerwild, &GameTimer::ticked, &m_connections, [this] { timerwild_Timer(); });
+}
 
 void MultiplierWildAnimation::timerwild_Timer()
 {
-    GameState& st = m_v.st();
-    const Machine& machine = m_v.machine();
+    GameState& st = m_st;
+    const Machine& machine = m_machine;
     if (machine.thiswin() < 1)
         return;
     const int end = multiplierSignEnd(machine.wildmultiplier());
@@ -47,11 +58,11 @@ void MultiplierWildAnimation::timerwild_Timer()
 
 void MultiplierWildAnimation::drawBox(int cell)
 {
-    const GameState& st = m_v.st();
-    PictureBox* box = m_v.ui().flasher[cell];
+    const GameState& st = m_st;
+    PictureBox* box = m_reels.flasher[cell];
     box->show();
-    box->setPicture(m_v.ImageList2().picture(st.wildstep));
-    const QPixmap composite = m_v.ImageList2().overlay(st.wildstep, st.wildpicture);
+    box->setPicture(m_wilds.picture(st.wildstep));
+    const QPixmap composite = m_wilds.overlay(st.wildstep, st.wildpicture);
     if (!composite.isNull())
         box->setPicture(composite);
 }

@@ -1,7 +1,15 @@
 #include "gamble.h"
 
+#include "common/machine.h"
 #include "common/money.h"
-#include "game/vexo.h"
+#include "common/ports.h"
+#include "common/soundbank.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/vexocontrols.h"
+#include "game/vexotimers.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
@@ -56,80 +64,89 @@ private:
 
 } // namespace
 
-Gamble::Gamble(Vexo& vexo) : m_v(vexo) {}
+Gamble::Gamble(const Parts& parts) : m_p(parts)
+{
+    GamblePanel& panel = m_p.panel;
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.entry.connect(sender, signal, &m_connections, handler);
+    };
+    on(m_p.bar.doublebutton, &PictureButton::pressed, [this] { doublebutton_MouseDown(); });
+    on(m_p.bar.doublebutton, &PictureButton::released, [this] { doublebutton_MouseUp(); });
+    on(panel.betred, &CommandButton::clicked, [this] { betred_Click(); });
+    on(panel.betblack, &CommandButton::clicked, [this] { betblack_Click(); });
+    for (int k = 1; k <= kSuits; ++k)
+        on(panel.suitbet[k], &CommandButton::clicked, [this, k] { suitbet_Click(k); });
+    on(panel.cancelbet, &CommandButton::clicked, [this] { cancelbet_Click(); });
+}
 
 void Gamble::doublebutton_MouseDown()
 {
-    VexoControls& ui = m_v.ui();
-    Machine& machine = m_v.machine();
+    GamblePanel& panel = m_p.panel;
+    ButtonBar& bar = m_p.bar;
+    Machine& machine = m_p.machine;
 
     // Only a win on offer is taken, and never inside a spin's or a bet's yield, nor twice.
     if (!machine.enterGamble())
         return;
 
-    ui.doublebutton->setShown(false);
-    m_v.sounds().play(130);
-    ui.piccardholder->setPicture(m_v.imagelistcards().picture(kCardBack));
+    bar.doublebutton->setShown(false);
+    m_p.sounds.play(130);
+    panel.piccardholder->setPicture(m_p.cards.picture(kCardBack));
     for (int k = 1; k <= kSuits; ++k)
-        ui.suitbet[k]->setPicture(m_v.imagelistcards().picture(k + 5));
-    for (int k = 1; k <= 15; ++k)
-        ui.flasher[k]->hide();
-    const VexoTimers& timers = m_v.timers();
+        panel.suitbet[k]->setPicture(m_p.cards.picture(k + 5));
+    m_p.reels.hideHighlightBoxes();
+    const VexoTimers& timers = m_p.timers;
     timers.tmrlineflash->off();
     timers.Timerscatters->off();
     timers.Timer4->off();
     timers.Timerwincounter->off();
-    ui.doublebutton->setEnabled(false);
-    ui.coinsin->setEnabled(false);
-    ui.betred->setEnabled(true);
-    ui.betblack->setEnabled(true);
-    ui.cancelbet->setEnabled(true);
-    ui.pandouble->show();
-    ui.gamblewin->hide();
-    ui.gamblelose->hide();
+    bar.doublebutton->setEnabled(false);
+    bar.coinsin->setEnabled(false);
+    panel.betred->setEnabled(true);
+    panel.betblack->setEnabled(true);
+    panel.cancelbet->setEnabled(true);
+    panel.pandouble->show();
+    panel.gamblewin->hide();
+    panel.gamblelose->hide();
     for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(false);
+        bar.payline[k]->setEnabled(false);
     for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = false;
-        ui.pplay[k]->setEnabled(true);
+        bar.play[k] = false;
+        bar.pplay[k]->setEnabled(true);
     }
-    setCaption(ui.LABWIN, coinText(machine.riskamount()));
-    setCaption(ui.lblwin, dollartext(machine.riskamount()));
-    ui.lblblackred->show();
-    ui.lblsuit->show();
+    m_p.meters.showWin(machine.riskamount());
+    panel.lblblackred->show();
+    panel.lblsuit->show();
     showStakes();
-    m_v.showCredit();
-    m_v.setKeyPreview(false);
-    m_v.yield();
+    m_p.meters.showCredit(machine.record().bank);
+    m_p.state.keypreview = false;
+    m_p.pacer.yield();
 }
 
 void Gamble::doublebutton_MouseUp() {}
 
 void Gamble::giveInputsBack()
 {
-    VexoControls& ui = m_v.ui();
-    ui.setBetInputs(true);
-    ui.coinsin->setEnabled(true);
-    m_v.repaint();
-    m_v.setKeyPreview(true);
+    m_p.bar.setBetInputs(true);
+    m_p.bar.coinsin->setEnabled(true);
+    m_p.pacer.repaintWindow();
+    m_p.state.keypreview = true;
 }
 
 void Gamble::cancelbet_Click()
 {
-    VexoControls& ui = m_v.ui();
-    Machine& machine = m_v.machine();
+    Machine& machine = m_p.machine;
 
     // Only an open gamble between bets has an amount to take; once taken it is not taken again.
     const qint32 taken = machine.riskamount();
     if (!machine.takeWin())
         return;
 
-    ui.pandouble->hide();
-    ui.doublebutton->setEnabled(false);
-    m_v.sounds().play(115);
-    m_v.showCredit();
-    setCaption(ui.LABWIN, coinText(taken));
-    setCaption(ui.lblwin, dollartext(taken));
+    m_p.panel.pandouble->hide();
+    m_p.bar.doublebutton->setEnabled(false);
+    m_p.sounds.play(115);
+    m_p.meters.showCredit(machine.record().bank);
+    m_p.meters.showWin(taken);
     giveInputsBack();
 }
 
@@ -151,9 +168,9 @@ void Gamble::suitbet_Click(int Index)
 
 void Gamble::bet(Stake stake, int suit)
 {
-    VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    Machine& machine = m_v.machine();
+    GamblePanel& panel = m_p.panel;
+    GameState& st = m_p.state;
+    Machine& machine = m_p.machine;
 
     // Refused inside a spin or another bet, over a closed panel, and when the win could not be
     // credited in full.
@@ -162,11 +179,11 @@ void Gamble::bet(Stake stake, int suit)
         return;
     const BetScope running(machine);
 
-    m_v.sounds().play(130);
-    ui.gamblewin->hide();
+    m_p.sounds.play(130);
+    panel.gamblewin->hide();
     ++st.historypos;
-    setCaption(ui.risklab, atRisk(machine.riskamount()));
-    const int card = m_v.ports().rng.draw(kSuits);
+    setCaption(panel.risklab, atRisk(machine.riskamount()));
+    const int card = m_p.rng.draw(kSuits);
     bool wins = false;
     int sound = 0;
     switch (stake) {
@@ -199,63 +216,63 @@ void Gamble::bet(Stake stake, int suit)
 
 void Gamble::history(int cardimage)
 {
-    VexoControls& ui = m_v.ui();
-    const int pos = m_v.st().historypos;
+    GamblePanel& panel = m_p.panel;
+    const int pos = m_p.state.historypos;
     int receiver = pos;
     if (pos >= kHistoryFirstWrap) {
         // The four newer cards move one place left; the oldest button takes the new card at place E.
         receiver = pos - 5;
         for (int place = 1; place <= 5; ++place)
-            ui.historypic[(receiver + place - 1) % 5 + 1]->move(twips(kHistoryLefts[place]),
-                                                                twips(kHistoryTop));
+            panel.historypic[(receiver + place - 1) % 5 + 1]->move(twips(kHistoryLefts[place]),
+                                                                   twips(kHistoryTop));
     }
-    ui.historypic[receiver]->setPicture(m_v.imagelistcards().picture(cardimage));
-    ui.historypic[receiver]->show();
+    panel.historypic[receiver]->setPicture(m_p.cards.picture(cardimage));
+    panel.historypic[receiver]->show();
 }
 
 void Gamble::reveal(int card)
 {
-    PictureBox* holder = m_v.ui().piccardholder;
+    PictureBox* holder = m_p.panel.piccardholder;
     for (int i = kFirstPeel; i <= kLastPeel; ++i) {
-        holder->setPicture(m_v.imagelistcards().overlay(card, i));
-        m_v.yield();
+        holder->setPicture(m_p.cards.overlay(card, i));
+        m_p.pacer.yield();
         holder->repaint();
-        m_v.pause(kPeelMs);
+        m_p.pacer.pause(kPeelMs);
     }
-    holder->setPicture(m_v.imagelistcards().picture(card));
-    m_v.yield();
+    holder->setPicture(m_p.cards.picture(card));
+    m_p.pacer.yield();
 }
 
 void Gamble::won(int sound)
 {
-    VexoControls& ui = m_v.ui();
-    m_v.sounds().play(sound);
-    ui.betred->setEnabled(true);
-    ui.betblack->setEnabled(true);
-    ui.cancelbet->setEnabled(true);
+    GamblePanel& panel = m_p.panel;
+    m_p.sounds.play(sound);
+    panel.betred->setEnabled(true);
+    panel.betblack->setEnabled(true);
+    panel.cancelbet->setEnabled(true);
     showStakes();
-    slide(ui.gamblewin);
+    slide(panel.gamblewin);
 }
 
 void Gamble::lost()
 {
-    VexoControls& ui = m_v.ui();
-    ui.doublebutton->setEnabled(false);
-    m_v.sounds().play(106);
-    slide(ui.gamblelose);
-    ui.lblblackred->hide();
-    ui.lblsuit->hide();
-    setCaption(ui.risklab, QStringLiteral("No Win  "));
-    ui.betred->setEnabled(false);
-    ui.betblack->setEnabled(false);
-    ui.cancelbet->setEnabled(false);
-    m_v.yield();
-    ui.pandouble->repaint();
-    m_v.pause(kLossMs);
-    ui.pandouble->hide();
-    m_v.showCredit();
-    setCaption(ui.LABWIN, QStringLiteral("No Win"));
-    setCaption(ui.lblwin, QStringLiteral(" "));
+    GamblePanel& panel = m_p.panel;
+    m_p.bar.doublebutton->setEnabled(false);
+    m_p.sounds.play(106);
+    slide(panel.gamblelose);
+    panel.lblblackred->hide();
+    panel.lblsuit->hide();
+    setCaption(panel.risklab, QStringLiteral("No Win  "));
+    panel.betred->setEnabled(false);
+    panel.betblack->setEnabled(false);
+    panel.cancelbet->setEnabled(false);
+    m_p.pacer.yield();
+    panel.pandouble->repaint();
+    m_p.pacer.pause(kLossMs);
+    panel.pandouble->hide();
+    m_p.meters.showCredit(m_p.machine.record().bank);
+    setCaption(m_p.meters.LABWIN, QStringLiteral("No Win"));
+    setCaption(m_p.meters.lblwin, QStringLiteral(" "));
     giveInputsBack();
 }
 
@@ -265,19 +282,19 @@ void Gamble::slide(PictureBox* picture)
     for (int step = 0; step <= kSlideSteps; ++step) {
         const int top = kSlideFrom + (kSlideTo - kSlideFrom) * step / kSlideSteps;
         picture->move(twips(kSlideLeft), twips(top));
-        m_v.ui().pandouble->repaint();
+        m_p.panel.pandouble->repaint();
         if (step < kSlideSteps)
-            m_v.pause(kSlideStepMs);
+            m_p.pacer.pause(kSlideStepMs);
     }
 }
 
 void Gamble::showStakes()
 {
-    VexoControls& ui = m_v.ui();
-    const qint64 amount = m_v.machine().riskamount();
-    setCaption(ui.risklab, atRisk(m_v.machine().riskamount()));
-    setCaption(ui.lblblackred, QStringLiteral("Black/Red Win = ") + coinText(2 * amount));
-    setCaption(ui.lblsuit, QStringLiteral("Suit Win = ") + coinText(4 * amount));
+    GamblePanel& panel = m_p.panel;
+    const qint64 amount = m_p.machine.riskamount();
+    setCaption(panel.risklab, atRisk(m_p.machine.riskamount()));
+    setCaption(panel.lblblackred, QStringLiteral("Black/Red Win = ") + coinText(2 * amount));
+    setCaption(panel.lblsuit, QStringLiteral("Suit Win = ") + coinText(4 * amount));
 }
 
 } // namespace vexo

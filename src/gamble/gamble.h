@@ -1,17 +1,43 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 namespace vexo {
 
+class EventEntry;
+class ImageList;
+class Machine;
+class Pacer;
 class PictureBox;
-class Vexo;
+class Rng;
+class SoundBank;
+struct ButtonBar;
+struct GamblePanel;
+struct GameState;
+struct ReelArea;
+struct TopDisplay;
+struct VexoTimers;
 
 // The double-up game: the last win (or a collected series total) leaves the credit as the amount at
 // risk, is doubled on a colour or quadrupled on a suit of a drawn card, and is lost or taken back.
 class Gamble {
 public:
-    explicit Gamble(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        Machine& machine;
+        GameState& state;
+        GamblePanel& panel;
+        ButtonBar& bar;
+        ReelArea& reels;
+        TopDisplay& meters;
+        const VexoTimers& timers;
+        SoundBank& sounds;
+        const ImageList& cards;
+        Pacer& pacer;
+        Rng& rng;
+        EventEntry& entry;
+    };
+    explicit Gamble(const Parts& parts);
 
     void doublebutton_MouseDown();
     void doublebutton_MouseUp();
@@ -33,7 +59,8 @@ private:
     // The choice of lines and bet, the coins and the keyboard, as a gamble that ends gives them back.
     void giveInputsBack();
 
-    Vexo& m_v;
+    Parts m_p;
+    QObject m_connections;
 };
 
 } // namespace vexo

@@ -37,7 +37,7 @@ void Autoplay::autoplayon_MouseDown()
                      std::numeric_limits<qint16>::max(), stored))
         m_noticeshown = static_cast<short>(stored);
     if (m_noticeshown == 0)
-        m_v.message(kNotice, 64, kMessageTitle);
+        m_v.message(kNotice, MessageStyle::information, kMessageTitle);
     m_noticeshown = -1;
     store.write(kNoticeSection, kNoticeKey, QStringLiteral("-1"));
     store.sync();

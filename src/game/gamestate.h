@@ -48,7 +48,8 @@ struct GameState {
     qint16 wildbase = 0;
     qint16 wildstep = 0;
 
-    qint16 counter = 0; // loop index of the marker and box loops, and the line flash's blink phase
+    qint16 counter = 0;     // loop index of the marker and box loops, and the line flash's blink phase
+    bool keypreview = true; // keyboard spinning: whether keys reach the key handler
 };
 
 inline constexpr qint16 kAutoplayOn = 10;

@@ -150,7 +150,7 @@ void SpinChain::spinReset()
     timers.Timerrespin->off();
     for (counter = 1; counter <= 25; ++counter)
         ui.lin[counter]->show();
-    m_v.hideSegments();
+    m_v.segments().hide();
     m_v.yield();
     const QPixmap tile = m_v.ImageList1().picture(10);
     for (counter = 1; counter <= 15; ++counter) {

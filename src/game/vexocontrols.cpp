@@ -1,5 +1,6 @@
 #include "vexocontrols.h"
 
+#include "common/money.h"
 #include "common/reelmodel.h"
 
 #include <QFont>
@@ -151,6 +152,18 @@ void setCaption(QLabel* label, const QString& text)
     label->setText(text);
     if (label->property("autoSize").toBool())
         label->adjustSize();
+}
+
+void TopDisplay::showCredit(qint32 bank)
+{
+    setCaption(PANELBANK, coinText(bank));
+    setCaption(Lblcredit, dollartext(bank));
+}
+
+void TopDisplay::showWin(qint32 amount)
+{
+    setCaption(LABWIN, coinText(amount));
+    setCaption(lblwin, dollartext(amount));
 }
 
 void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pictures)

@@ -35,8 +35,9 @@ void EventYielder::yield()
     QCoreApplication::processEvents();
 }
 
-Answer QtMessageBox::show(const QString& text, int style, const QString& title)
+Answer QtMessageBox::show(const QString& text, MessageStyle messageStyle, const QString& title)
 {
+    const int style = static_cast<int>(messageStyle);
     // The game's texts break lines with a carriage return alone.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

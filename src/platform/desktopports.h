@@ -23,7 +23,7 @@ public:
 
 class QtMessageBox final : public MessageBox {
 public:
-    Answer show(const QString& text, int style, const QString& title) override;
+    Answer show(const QString& text, MessageStyle messageStyle, const QString& title) override;
 };
 
 } // namespace vexo

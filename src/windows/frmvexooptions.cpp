@@ -1,10 +1,12 @@
 #include "frmvexooptions.h"
 
 #include "common/displaymodeswitch.h"
+#include "common/machine.h"
 #include "common/playerrecord.h"
 #include "common/statistics.h"
 #include "common/vocabulary.h"
-#include "game/vexo.h"
+#include "game/evententry.h"
+#include "game/windowhost.h"
 #include "widgets/commandbutton.h"
 #include "widgets/look.h"
 
@@ -105,7 +107,9 @@ private:
     FrmVexoOptions& m_w;
 };
 
-FrmVexoOptions::FrmVexoOptions(Vexo& vexo) : QWidget(nullptr, look::kSecondaryFlags), m_v(vexo)
+FrmVexoOptions::FrmVexoOptions(WindowHost& host, Machine& machine, SettingsStore& store, DisplayMode& display)
+    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_machine(machine), m_store(store),
+      m_display(display)
 {
     setWindowTitle(QStringLiteral("Vexo Options"));
     setWindowIcon(look::programIcon());
@@ -225,7 +229,7 @@ void FrmVexoOptions::buildControls()
 void FrmVexoOptions::connectControls()
 {
     const auto on = [this](auto* sender, auto signal, auto slot) {
-        connect(sender, signal, this, [this, slot] { m_v.handle(slot); });
+        connect(sender, signal, this, [this, slot] { m_host.entry().handle(slot); });
     };
     for (int k = 1; k <= 6; ++k)
         on(machine[k], &QRadioButton::clicked, [this, k] { slotClicked(k); });
@@ -245,7 +249,7 @@ void FrmVexoOptions::connectControls()
 
 int FrmVexoOptions::slotNumber() const
 {
-    const QString& slot = m_v.machine().currentslot();
+    const QString& slot = m_machine.currentslot();
     for (int n = 1; n <= 6; ++n)
         if (slot == QString::number(n))
             return n;
@@ -254,13 +258,7 @@ int FrmVexoOptions::slotNumber() const
 
 void FrmVexoOptions::recordSave()
 {
-    m_v.machine().save();
-}
-
-void FrmVexoOptions::hideHighlightBoxes()
-{
-    for (int k = 1; k <= 15; ++k)
-        m_v.ui().flasher[k]->hide();
+    m_machine.save();
 }
 
 void FrmVexoOptions::Form_Load()
@@ -269,7 +267,7 @@ void FrmVexoOptions::Form_Load()
     show();
     recordSave();
     for (int i = 1; i <= 6; ++i)
-        machine[i]->setText(slotCaption(recordName(m_v.ports().store, QString::number(i))));
+        machine[i]->setText(slotCaption(recordName(m_store, QString::number(i))));
 
     if (const int n = slotNumber(); n != 0) {
         machine[n]->setChecked(true);
@@ -281,12 +279,12 @@ void FrmVexoOptions::Form_Load()
     showSpeed();
     showPayout();
     showSound();
-    showStatistics(m_v.machine().record().games == 0 ? StatsColumn::openingNoGames : StatsColumn::opening);
+    showStatistics(m_machine.record().games == 0 ? StatsColumn::openingNoGames : StatsColumn::opening);
 }
 
 void FrmVexoOptions::showStatistics(StatsColumn column)
 {
-    const auto captions = statisticsCaptions(m_v.machine().record(), column);
+    const auto captions = statisticsCaptions(m_machine.record(), column);
     const std::array<QLabel*, kStatLabels> labels = {lblcurrentplayer, lblgames,    lblwager,
                                                      lbltotalwon,      lblwinlose,  lblreturned,
                                                      lblinvested,      lblfreespins};
@@ -294,13 +292,13 @@ void FrmVexoOptions::showStatistics(StatsColumn column)
         if (captions[k])
             labels[k]->setText(*captions[k]);
         else if (column == StatsColumn::slotSwitch)
-            m_v.machine().setReelSpeed(1); // the switch's rule for every step that fails
+            m_machine.setReelSpeed(1); // the switch's rule for every step that fails
     }
 }
 
 void FrmVexoOptions::showWinCounter()
 {
-    const int k = m_v.machine().record().winroll == 1 ? 1 : 2;
+    const int k = m_machine.record().winroll == 1 ? 1 : 2;
     wincounter[k]->setText(k == 1 ? QStringLiteral(" ON ") : QStringLiteral(" OFF"));
     wincounter[k]->setChecked(true);
     wincounter_Click(k);
@@ -308,7 +306,7 @@ void FrmVexoOptions::showWinCounter()
 
 void FrmVexoOptions::showPayout()
 {
-    const int i = indexOf(kPays, m_v.machine().record().machinepay);
+    const int i = indexOf(kPays, m_machine.record().machinepay);
     if (i < 0) {
         clearChoice(m_payoutGroup);
         return;
@@ -319,7 +317,7 @@ void FrmVexoOptions::showPayout()
 
 void FrmVexoOptions::showSpeed()
 {
-    const int i = indexOf(kSpeeds, m_v.machine().record().reelspeed);
+    const int i = indexOf(kSpeeds, m_machine.record().reelspeed);
     if (i < 0) {
         clearChoice(m_speedGroup);
         speedlab->clear();
@@ -331,7 +329,7 @@ void FrmVexoOptions::showSpeed()
 
 void FrmVexoOptions::showSound()
 {
-    const qint16 sound = m_v.machine().record().soundonoff;
+    const qint16 sound = m_machine.record().soundonoff;
     if (sound != kTrue && sound != kFalse) {
         clearChoice(m_soundGroup);
         return;
@@ -346,18 +344,17 @@ bool FrmVexoOptions::machine_Click(int Index)
     if (Index < 1 || Index > 6)
         return false;
     const BusyScope busy(*this);
-    if (!m_v.machine().switchSlot(QString::number(Index)))
+    if (!m_machine.switchSlot(QString::number(Index)))
         return false;
 
     player1->setFocus();
-    m_v.yield();
+    m_host.yield();
 
     // Whatever slot is current by now is the one shown.
-    const PlayerRecord& rec = m_v.machine().record();
+    const PlayerRecord& rec = m_machine.record();
     const QString upper = rec.currentplayer.toUpper();
     lblcurrentplayer->setText(currentPlayerCaption(rec.currentplayer, 17));
-    m_v.showCredit();
-    m_v.showPlayerCaption(upper);
+    m_host.showPlayer();
     if (const int n = slotNumber(); n != 0)
         machine[n]->setText(slotCaption(rec.currentplayer));
     showStatistics(rec.games == 0 ? StatsColumn::switchNoGames : StatsColumn::slotSwitch);
@@ -395,11 +392,10 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
         refuseName(QStringLiteral("Name Too Long"));
         return;
     }
-    m_v.machine().rename(name);
+    m_machine.rename(name);
     player1->clear();
     lblcurrentplayer->setText(currentPlayerCaption(name, 16));
-    m_v.showCredit();
-    m_v.showPlayerCaption(name.toUpper());
+    m_host.showPlayer();
     if (const int n = slotNumber(); n != 0)
         machine[n]->setText(name.toUpper());
     recordSave();
@@ -407,26 +403,26 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
 
 void FrmVexoOptions::refuseName(const QString& message)
 {
-    m_v.message(message, 64, kMessageTitle);
+    m_host.message(message, MessageStyle::information, kMessageTitle);
     player1->clear();
-    lblcurrentplayer->setText(currentPlayerCaption(m_v.machine().record().currentplayer, 16));
+    lblcurrentplayer->setText(currentPlayerCaption(m_machine.record().currentplayer, 16));
 }
 
 void FrmVexoOptions::Btndeletedetails_Click()
 {
     const BusyScope busy(*this);
-    const Answer answer = m_v.message(
-        QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), 276, kMessageTitle);
+    const Answer answer =
+        m_host.message(QStringLiteral("Are you sure you want to Delete Current Player's Details ?"),
+                       MessageStyle::deleteQuestion, kMessageTitle);
     if (m_closed)
         return;
     if (answer != Answer::yes) {
         close();
         return;
     }
-    m_v.machine().clearPlayer();
+    m_machine.clearPlayer();
     showStatistics(StatsColumn::cleared);
-    setCaption(m_v.ui().Lblcredit, QString());
-    setCaption(m_v.ui().PANELBANK, QString());
+    m_host.blankCredit();
     close();
 }
 
@@ -434,25 +430,24 @@ void FrmVexoOptions::btnokplayer_Click()
 {
     recordSave();
     player1->clear();
-    m_v.setEnabled(true);
-    m_v.show();
-    hideHighlightBoxes();
-    if (m_v.machine().record().reelspeed == 0)
-        m_v.machine().setReelSpeed(1);
+    m_host.giveBack();
+    m_host.showMainWindow();
+    m_host.hideHighlightBoxes();
+    if (m_machine.record().reelspeed == 0)
+        m_machine.setReelSpeed(1);
     close();
 }
 
 void FrmVexoOptions::Form_QueryUnload()
 {
-    m_v.setEnabled(true);
-    hideHighlightBoxes();
-    m_v.machine().withdrawGambleOffer();
-    m_v.ui().doublebutton->setEnabled(false);
-    if (m_v.machine().record().reelspeed == 0)
-        m_v.machine().setReelSpeed(1);
+    m_host.giveBack();
+    m_host.hideHighlightBoxes();
+    m_host.withdrawGambleOffer();
+    if (m_machine.record().reelspeed == 0)
+        m_machine.setReelSpeed(1);
     recordSave();
     player1->clear();
-    m_v.show();
+    m_host.showMainWindow();
     hide();
 }
 
@@ -460,7 +455,7 @@ void FrmVexoOptions::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
-        m_v.handle([this] { Form_QueryUnload(); });
+        m_host.entry().handle([this] { Form_QueryUnload(); });
     }
     event->accept();
 }
@@ -471,7 +466,7 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             int KeyAscii = 13;
-            m_v.handle([&] { player1_KeyPress(KeyAscii); });
+            m_host.entry().handle([&] { player1_KeyPress(KeyAscii); });
             return KeyAscii == 0;
         }
     }
@@ -481,33 +476,33 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
 void FrmVexoOptions::Amtpayout_Click(int Index)
 {
     if (Index >= 0 && Index <= 2)
-        m_v.machine().setPayout(kPays[Index]);
+        m_machine.setPayout(kPays[Index]);
 }
 
 void FrmVexoOptions::setspeed_Click(int Index)
 {
     if (Index < 0 || Index > 4)
         return;
-    m_v.machine().setReelSpeed(kSpeeds[Index]);
+    m_machine.setReelSpeed(kSpeeds[Index]);
     speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
 }
 
 void FrmVexoOptions::sounds_Click(int Index)
 {
     if (Index == 1)
-        m_v.machine().setSound(kTrue);
+        m_machine.setSound(kTrue);
     else if (Index == 2)
-        m_v.machine().setSound(kFalse);
+        m_machine.setSound(kFalse);
 }
 
 void FrmVexoOptions::wincounter_Click(int Index)
 {
     if (Index == 1) {
-        m_v.machine().setWinRoll(1);
+        m_machine.setWinRoll(1);
         wincounter[1]->setText(QStringLiteral(" ON"));
         wincounter[2]->setText(QString());
     } else if (Index == 2) {
-        m_v.machine().setWinRoll(0);
+        m_machine.setWinRoll(0);
         wincounter[2]->setText(QStringLiteral(" OFF"));
         wincounter[1]->setText(QString());
     }
@@ -516,21 +511,22 @@ void FrmVexoOptions::wincounter_Click(int Index)
 void FrmVexoOptions::cmdlargescreen_Click()
 {
     const BusyScope busy(*this);
-    DisplayMode& display = m_v.ports().display;
+    DisplayMode& display = m_display;
     // Sizes are compared in whole pixels: a screen that is not exactly 800 x 600 is switched.
     if (display.screenSize() == kGameScreen) {
-        m_v.message(QStringLiteral("Already 800 X 600 resolution !!\r"), 64, kMessageTitle);
+        m_host.message(QStringLiteral("Already 800 X 600 resolution !!\r"), MessageStyle::information,
+                       kMessageTitle);
     } else {
         changeres(display, kGameScreen.width(), kGameScreen.height());
-        m_v.move(0, 0);
+        m_host.moveToCorner();
     }
     close();
 }
 
 void FrmVexoOptions::cmdorigonal_Click()
 {
-    resetres(m_v.ports().display, 0, 0);
-    m_v.move(0, 0);
+    resetres(m_display, 0, 0);
+    m_host.moveToCorner();
     close();
 }
 

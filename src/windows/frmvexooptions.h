@@ -14,7 +14,10 @@ class QRadioButton;
 namespace vexo {
 
 class CommandButton;
-class Vexo;
+class DisplayMode;
+class Machine;
+class SettingsStore;
+class WindowHost;
 enum class StatsColumn;
 
 // The options window: the six player slots with the current player's name and statistics, the
@@ -24,7 +27,7 @@ enum class StatsColumn;
 class FrmVexoOptions : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmVexoOptions(Vexo& vexo);
+    FrmVexoOptions(WindowHost& host, Machine& machine, SettingsStore& store, DisplayMode& display);
 
     // The opening: shows the window, saves the record, lists the slots and shows the current one.
     void Form_Load();
@@ -100,9 +103,11 @@ private:
     void showSpeed();
     void showSound();
     void refuseName(const QString& message);
-    void hideHighlightBoxes();
 
-    Vexo& m_v;
+    WindowHost& m_host;
+    Machine& m_machine;
+    SettingsStore& m_store;
+    DisplayMode& m_display;
     QButtonGroup* m_machineGroup = nullptr;
     QButtonGroup* m_counterGroup = nullptr;
     QButtonGroup* m_soundGroup = nullptr;
