@@ -185,7 +185,8 @@ void Vexo::showCredit()
 
 void Vexo::showPlayerCaption(const QString& name)
 {
-    setWindowTitle(kCaptionPrefix + name);
+    // "[*]" in a window title is the place of the modified mark: doubled, it shows as typed.
+    setWindowTitle(kCaptionPrefix + QString(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void Vexo::drawPayline(int line, bool visible)
