@@ -27,6 +27,9 @@ private slots:
     void coinsInsert350InFourteenSteps();
     void notes_data();
     void notes();
+    void buttonHeldThroughASpinStillWorks_data();
+    void buttonHeldThroughASpinStillWorks();
+    void pressWhoseReleaseWentToAMessageBox();
     void insertionThatWouldOverflowIsRefused_data();
     void insertionThatWouldOverflowIsRefused();
     void exitFromEachEntry_data();
@@ -421,6 +424,129 @@ void TestMainWindow::notes()
     QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
     QCOMPARE(ui.PANELBANK->text(), QString::number(credited));
     QCOMPARE(ui.Lblcredit->text(), credited ? QStringLiteral("$ 50") : QStringLiteral("$ 0"));
+}
+
+enum class Held { notes, coinsin, payline, autoplayoff };
+Q_DECLARE_METATYPE(Held)
+
+void TestMainWindow::buttonHeldThroughASpinStillWorks_data()
+{
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<int>("index");      // of the line button
+    QTest::addColumn<bool>("inTheSpin"); // released while the spin's lock is on, else after the spin
+    QTest::newRow("notes, released in the spin") << Held::notes << 0 << true;
+    QTest::newRow("notes, released after") << Held::notes << 0 << false;
+    QTest::newRow("coins, released in the spin") << Held::coinsin << 0 << true;
+    QTest::newRow("coins, released after") << Held::coinsin << 0 << false;
+    for (int k = 1; k <= 5; ++k)
+        QTest::addRow("payline(%d), released in the spin", k) << Held::payline << k << true;
+    QTest::newRow("payline(3), released after") << Held::payline << 3 << false;
+    QTest::newRow("autoplay off, released in the spin") << Held::autoplayoff << 0 << true;
+    QTest::newRow("autoplay off, released after") << Held::autoplayoff << 0 << false;
+}
+
+// The spin's lock disables the held button; its release must still end the press, or the button stays
+// in its pressed look and takes no press for the rest of the session.
+void TestMainWindow::buttonHeldThroughASpinStillWorks()
+{
+    QFETCH(Held, held);
+    QFETCH(int, index);
+    QFETCH(bool, inTheSpin);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+    PictureButton* button = held == Held::notes     ? ui.notes
+                            : held == Held::coinsin ? ui.coinsin
+                            : held == Held::payline ? ui.payline[index]
+                                                    : ui.autoplayoff;
+    const auto credit = [&] { return ui.PANELBANK->text().toInt(); };
+    const auto space = [&] {
+        pushSpin(rig, kQuietStops);
+        QTest::keyClick(&vexo, Qt::Key_Space);
+    };
+
+    QTest::mousePress(button, Qt::LeftButton);
+    QVERIFY(!button->isShown());
+    bool releasedInTheSpin = false;
+    if (inTheSpin)
+        rig.yielder.everyYield = [&] {
+            if (!releasedInTheSpin && !ui.notes->isEnabled()) {
+                releasedInTheSpin = true;
+                QTest::mouseRelease(button, Qt::LeftButton);
+                QVERIFY(button->isShown());
+            }
+        };
+    const int spins = rig.sound.count(101);
+    space();
+    QCOMPARE(rig.sound.count(101), spins + 1);
+    QCOMPARE(releasedInTheSpin, inTheSpin);
+    rig.yielder.everyYield = nullptr;
+    if (!inTheSpin) {
+        QVERIFY(!button->isShown());
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
+    QVERIFY(button->isShown());
+
+    switch (held) {
+    case Held::notes:
+        for (int n = 1; n <= 2; ++n) {
+            const int before = credit();
+            click(ui.notes);
+            QCOMPARE(credit(), before + 5000);
+        }
+        break;
+    case Held::coinsin: {
+        tick(vexo, vexo.timers().tmrcoins, 30); // the held press's coins, to their end
+        const int before = credit();
+        click(ui.coinsin);
+        tick(vexo, vexo.timers().tmrcoins, 2);
+        QCOMPARE(credit(), before + 25);
+        break;
+    }
+    case Held::payline: {
+        click(ui.payline[index == 1 ? 2 : 1]);
+        click(ui.payline[index]);
+        space();
+        QCOMPARE(ui.lbllast->text(), QString::number(kLineLadder[index]));
+        break;
+    }
+    case Held::autoplayoff: {
+        pushSpin(rig, kQuietStops);
+        const int before = rig.sound.count(101);
+        click(ui.autoplayon);
+        QCOMPARE(rig.sound.count(101), before + 1);
+        click(ui.autoplayoff);
+        tick(vexo, vexo.timers().tmrtick, 40);
+        tick(vexo, vexo.timers().tmrautospin);
+        QCOMPARE(rig.sound.count(101), before + 1);
+        break;
+    }
+    }
+    QVERIFY(button->isShown());
+}
+
+// The autoplay notice is a message box: the release of the press that opened it goes to the box.
+void TestMainWindow::pressWhoseReleaseWentToAMessageBox()
+{
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+
+    pushSpin(rig, kQuietStops);
+    QTest::mousePress(ui.autoplayon, Qt::LeftButton);
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.sound.count(101), 1);
+    click(ui.autoplayoff);
+    tick(vexo, vexo.timers().tmrshowbuttons);
+
+    pushSpin(rig, kQuietStops);
+    click(ui.autoplayon);
+    QCOMPARE(rig.sound.count(101), 2);
+    QVERIFY(ui.autoplayon->isShown());
 }
 
 void TestMainWindow::insertionThatWouldOverflowIsRefused_data()

@@ -9,6 +9,8 @@
 #include "windows/vexopays.h"
 #include "windows/windowopeners.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ private slots:
     void eventsInsideTheSlotSwitchYield();
     void nameEntry_data();
     void nameEntry();
+    void pastedNamesShowAsTyped_data();
+    void pastedNamesShowAsTyped();
     void namesRoundTripThroughTheSettingsFile_data();
     void namesRoundTripThroughTheSettingsFile();
     void deleteDetails_data();
@@ -610,6 +614,74 @@ void TestWindows::nameEntry()
     // Other keys reach the box.
     QTest::keyClicks(w.player1, "ab");
     QCOMPARE(w.player1->text(), QStringLiteral("ab"));
+}
+
+void TestWindows::pastedNamesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("name"); // as kept; empty: refused
+    QTest::newRow("line break") << "Ann\nBob"
+                                << "AnnBob";
+    QTest::newRow("carriage return and tab") << "\tAnn\r\n"
+                                             << "Ann";
+    QTest::newRow("escape and bell") << "\x1b[1mAnn\a"
+                                     << "[1mAnn";
+    QTest::newRow("NUL, 31 and DEL") << QString::fromUtf16(u"A\u0000B\u001fC\u007fD", 7) << "ABCD";
+    QTest::newRow("next line and line separator") << QString::fromUtf16(u"A\u0085B\u2028C") << "ABC";
+    QTest::newRow("12 characters once the controls are out") << "abcdefghijkl\n\n"
+                                                             << "abcdefghijkl";
+    QTest::newRow("nothing but controls") << "\r\n\t\x1b"
+                                          << "";
+    QTest::newRow("heading markup") << "<h1>BIG</h1>"
+                                    << "<h1>BIG</h1>";
+    QTest::newRow("picture markup") << "<img src=x>"
+                                    << "<img src=x>";
+    QTest::newRow("ampersand") << "Tom & Jerry"
+                               << "Tom & Jerry";
+    QTest::newRow("ampersand first") << "&Bo&&"
+                                     << "&Bo&&";
+    QTest::newRow("modified mark") << "[*]Ann[*]"
+                                   << "[*]Ann[*]";
+}
+
+// What the player reads: the main window's caption, the slot button (without a shortcut) and the current
+// player's line, each showing the name as typed, less any control character.
+void TestWindows::pastedNamesShowAsTyped()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, name);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann"}));
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(rig);
+    const auto shown = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+
+    QGuiApplication::clipboard()->setText(pasted);
+    w.player1->paste();
+    QTest::keyClick(w.player1, Qt::Key_Return);
+
+    const bool refused = name.isEmpty();
+    QCOMPARE(rig.messages.shown.size(), size_t(refused ? 1 : 0));
+    if (refused) {
+        QCOMPARE(rig.messages.shown[0].text, QStringLiteral("Nothing Entered"));
+        name = QStringLiteral("Ann");
+    }
+    const QString upper = name.toUpper();
+    QCOMPARE(rig.store.values.value("player1/currentplayer"), name);
+    const auto check = [&](FrmVexoOptions& options) {
+        QCOMPARE(v.windowHandle()->title(), kCaption + upper);
+        QCOMPARE(shown(options.machine[1]), upper);
+        QVERIFY(QKeySequence::mnemonic(options.machine[1]->text()).isEmpty());
+        const QString line = shown(options.lblcurrentplayer);
+        QVERIFY(line.startsWith(QStringLiteral("Current Player  ")));
+        QCOMPARE(line.mid(16).trimmed(), upper);
+    };
+    check(w);
+    // Read back from the store at the next opening.
+    w.btnokplayer->click();
+    check(openOptions(rig));
 }
 
 void TestWindows::namesRoundTripThroughTheSettingsFile_data()

@@ -154,7 +154,8 @@ Answer Vexo::message(const QString& text, MessageStyle style, const QString& tit
 
 void Vexo::showPlayerCaption(const QString& name)
 {
-    setWindowTitle(kCaptionPrefix + name);
+    // "[*]" in a window title is the place of the modified mark: doubled, it shows as typed.
+    setWindowTitle(kCaptionPrefix + QString(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void Vexo::showPlayer()

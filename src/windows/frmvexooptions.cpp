@@ -26,9 +26,24 @@ constexpr int kNameLimit = 12;
 constexpr std::array<qint16, 5> kSpeeds = {1, 2, 4, 8, 10}; // by setspeed index
 constexpr std::array<qint16, 3> kPays = {4, 3, 2};          // by Amtpayout index
 
+// The caption of a slot button: '&' would mark a shortcut there.
 QString slotCaption(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper();
+    return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper().replace('&', QStringLiteral("&&"));
+}
+
+// A pasted name can bring line breaks, tabs and other control characters, which no caption shows.
+QString withoutControls(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph)
+            kept += c;
+    }
+    return kept;
 }
 
 template <std::size_t N> int indexOf(const std::array<qint16, N>& values, qint16 value)
@@ -85,6 +100,7 @@ QLabel* statLabel(QWidget* parent, const QRect& place)
     l->setGeometry(place);
     l->setFont(look::font(look::kComic, 8.25, false));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -383,7 +399,7 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
         return;
     KeyAscii = 0;
     const BusyScope busy(*this);
-    const QString name = player1->text();
+    const QString name = withoutControls(player1->text());
     if (name.isEmpty()) {
         refuseName(QStringLiteral("Nothing Entered"));
         return;
@@ -397,7 +413,7 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
     lblcurrentplayer->setText(currentPlayerCaption(name, 16));
     m_host.showPlayer();
     if (const int n = slotNumber(); n != 0)
-        machine[n]->setText(name.toUpper());
+        machine[n]->setText(slotCaption(name));
     recordSave();
 }
 
