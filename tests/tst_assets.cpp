@@ -58,7 +58,7 @@ const Size kPictures[] = {
     {"freespinscompleted", 498, 60},
     {"lablastbet", 110, 26},
     {"labthiswin", 117, 25},
-    {"takewin", 100, 50},
+    {"takewin", 105, 49},
     {"btnreturn2game", 600, 80},
     {"btnopenmenu", 62, 66},
     {"image2", 60, 63},

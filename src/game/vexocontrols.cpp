@@ -86,6 +86,14 @@ CommandButton* command(QWidget* parent, const Place& place, const QPixmap& pixma
     return b;
 }
 
+// A button drawn whole by its picture, with the window showing around it.
+CommandButton* pictureCommand(QWidget* parent, const Place& place, const QPixmap& pixmap)
+{
+    CommandButton* b = command(parent, place, pixmap);
+    b->setPictureIsFace(true);
+    return b;
+}
+
 constexpr int kReelLefts[kReels] = {990, 3000, 5010, 7040, 9070};
 constexpr int kReelTop = 1025;
 constexpr int kReelWidth = 1875;
@@ -229,9 +237,9 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, picture("dollar"));
     ui.dollar1->hide();
 
-    ui.takewin = command(window, {9942, 7440, 1575, 735}, picture("takewin"));
+    ui.takewin = pictureCommand(window, {9942, 7440, 1575, 735}, picture("takewin"));
     ui.takewin->hide();
-    ui.Btnreturn2game = command(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
+    ui.Btnreturn2game = pictureCommand(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
     ui.Btnreturn2game->hide();
 
     // Banners.
@@ -302,10 +310,10 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.menupic = box(window, {10080, 960, 1815, 2655});
     ui.menupic->setGround(QColor(64, 64, 64));
     ui.menupic->hide();
-    ui.about = command(ui.menupic, {120, 120, 1560, 510}, picture("menu_about"));
-    ui.mnuviewpaytable = command(ui.menupic, {120, 720, 1560, 510}, picture("menu_paytable"));
-    ui.viewpaylines = command(ui.menupic, {120, 1320, 1560, 510}, picture("menu_viewpaylines"));
-    ui.xit = command(ui.menupic, {120, 1920, 1560, 510}, picture("menu_exit"));
+    ui.about = pictureCommand(ui.menupic, {120, 120, 1560, 510}, picture("menu_about"));
+    ui.mnuviewpaytable = pictureCommand(ui.menupic, {120, 720, 1560, 510}, picture("menu_paytable"));
+    ui.viewpaylines = pictureCommand(ui.menupic, {120, 1320, 1560, 510}, picture("menu_viewpaylines"));
+    ui.xit = pictureCommand(ui.menupic, {120, 1920, 1560, 510}, picture("menu_exit"));
     ui.btnopenmenu = box(window, {11050, 0, 930, 990}, picture("btnopenmenu"));
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);
