@@ -32,6 +32,7 @@ struct Size {
 // Pictures with a size of their own; numbered lists follow in pictures_data().
 const Size kPictures[] = {
     {"background", 800, 600},
+    {"spinswell", 66, 70},
     {"buttonbar", 800, 135},
     {"payline1", 61, 41},
     {"payline2", 60, 42},

@@ -147,7 +147,7 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QVERIFY(!ui.doublebutton->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{ui.takewin, ui.menupic, ui.pannomoney, ui.pandouble,
                                                       ui.Btnreturn2game, ui.ctlfrees1, ui.ctrlfreesleft1,
-                                                      ui.freespinscompleted1, ui.spinsleft})
+                                                      ui.freespinscompleted1, ui.spinsleft, ui.spinswell})
         QVERIFY(w->isHidden());
 
     QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});

@@ -250,6 +250,10 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.spinsleft =
         label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
     ui.spinsleft->hide();
+    ui.spinswell = sizedToPicture(window, 8910, 7590, picture("spinswell"));
+    ui.spinswell->stackUnder(ui.spinsleft);
+    ui.spinswell->setAttribute(Qt::WA_TransparentForMouseEvents); // as the background it was part of
+    ui.spinswell->showWith(ui.spinsleft);
     ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
     ui.freespinscompleted1->hide();
 

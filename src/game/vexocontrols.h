@@ -75,6 +75,7 @@ struct VexoControls {
     PictureBox* ctlfrees1 = nullptr;
     PictureBox* ctrlfreesleft1 = nullptr;
     QLabel* spinsleft = nullptr;
+    PictureBox* spinswell = nullptr; // behind spinsleft, shown with it
     PictureBox* freespinscompleted1 = nullptr;
 
     // gamble panel
