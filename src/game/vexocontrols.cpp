@@ -239,8 +239,6 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
 
     ui.takewin = pictureCommand(window, {9942, 7440, 1575, 735}, picture("takewin"));
     ui.takewin->hide();
-    ui.Btnreturn2game = pictureCommand(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
-    ui.Btnreturn2game->hide();
 
     // Banners.
     ui.ctlfrees1 = banner(window, {1600, 7400, 7095, 975}, picture("ctlfrees"));
@@ -256,6 +254,9 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.spinswell->showWith(ui.spinsleft);
     ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
     ui.freespinscompleted1->hide();
+    // Over the banners: a finished series' banner stays up in the payline view.
+    ui.Btnreturn2game = pictureCommand(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
+    ui.Btnreturn2game->hide();
 
     // Gamble panel.
     ui.pandouble = sizedToPicture(window, 3840, 1000, picture("pandouble"));
