@@ -26,6 +26,7 @@ private slots:
     void multiplierDraws_data();
     void multiplierDraws();
     void bannerBlinksThenGivesWayToTheSpinsLeft();
+    void spinsLeftWellComesAndGoesWithTheNumber();
     void nextFreeSpinWaitsForTheReelsToRest_data();
     void nextFreeSpinWaitsForTheReelsToRest();
     void collectByHand();
@@ -342,6 +343,27 @@ void TestFreeSpins::bannerBlinksThenGivesWayToTheSpinsLeft()
     g.tick(g.timers().tmrfrees, 18);
     QVERIFY(ui.ctlfrees1->isHidden());
     QCOMPARE(text(ui.spinsleft), QString::number(22 - 1 - 4));
+}
+
+// The dark well behind the number is never seen empty, and the number never stands without it.
+void TestFreeSpins::spinsLeftWellComesAndGoesWithTheNumber()
+{
+    Game g;
+    VexoControls& ui = g.ui();
+    int apart = 0;
+    const auto check = [&] { apart += ui.spinswell->isHidden() != ui.spinsleft->isHidden(); };
+    g.rig.yielder.everyYield = check;
+    g.press(1, kThreeSpecials);
+    for (int tick = 1; tick <= 20; ++tick) {
+        g.tick(g.timers().tmrfrees);
+        check();
+    }
+    QVERIFY(!ui.spinswell->isHidden());
+    QVERIFY(ui.spinswell->geometry().contains(ui.spinsleft->geometry()));
+    g.finishSeries();
+    check();
+    QVERIFY(ui.spinswell->isHidden());
+    QCOMPARE(apart, 0);
 }
 
 void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest_data()

@@ -15,6 +15,8 @@ private slots:
     void stateAtLoad();
     void stateAtTheFirstIdleMoment();
     void reelStripsShowWhatIsPaid();
+    void buttonFaces_data();
+    void buttonFaces();
     void startUpReadsSlotOne_data();
     void startUpReadsSlotOne();
     void startUpAsksFor800x600_data();
@@ -148,13 +150,64 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QVERIFY(!ui.doublebutton->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{ui.takewin, ui.menupic, ui.pannomoney, ui.pandouble,
                                                       ui.Btnreturn2game, ui.ctlfrees1, ui.ctrlfreesleft1,
-                                                      ui.freespinscompleted1, ui.spinsleft})
+                                                      ui.freespinscompleted1, ui.spinsleft, ui.spinswell})
         QVERIFY(w->isHidden());
 
     QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
     QCOMPARE(vexo.machine().howmanylines(), qint16(25));
     QCOMPARE(vexo.machine().betperline(), qint16(1));
     QCOMPARE(vexo.machine().currentslot(), QStringLiteral("1"));
+}
+
+// Rounded artwork that is a button's whole face shows the window at its corners, held down too; the
+// gamble panel's buttons keep a face of their own around their picture.
+struct FaceCase {
+    const char* name;
+    CommandButton* VexoControls::*button;
+    bool ownFace;
+};
+static const FaceCase kFaceCases[] = {
+    {"takewin", &VexoControls::takewin, false},
+    {"Btnreturn2game", &VexoControls::Btnreturn2game, false},
+    {"about", &VexoControls::about, false},
+    {"mnuviewpaytable", &VexoControls::mnuviewpaytable, false},
+    {"viewpaylines", &VexoControls::viewpaylines, false},
+    {"xit", &VexoControls::xit, false},
+    {"betred", &VexoControls::betred, true},
+    {"cancelbet", &VexoControls::cancelbet, true},
+};
+
+void TestMainWindow::buttonFaces_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kFaceCases)); ++i)
+        QTest::newRow(kFaceCases[i].name) << i;
+}
+
+void TestMainWindow::buttonFaces()
+{
+    QFETCH(int, index);
+    const FaceCase& c = kFaceCases[index];
+    Rig rig;
+    Vexo& vexo = rig.start();
+    CommandButton* button = vexo.ui().*c.button;
+    const auto paint = [button](bool down) {
+        button->setDown(down);
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        button->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage up = paint(false);
+    const QImage down = paint(true);
+    const QPoint middle = up.rect().center();
+    for (const QImage& image : {up, down}) {
+        const QRect r = image.rect();
+        for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            QCOMPARE(qAlpha(image.pixel(corner)), c.ownFace ? 255 : 0);
+        QCOMPARE(qAlpha(image.pixel(middle)), 255);
+    }
+    QVERIFY(up != down);
 }
 
 // The reels must show what the game pays: each cell of a strip is the picture of the symbol the reel

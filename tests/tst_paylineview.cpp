@@ -115,6 +115,8 @@ struct Game {
     void leave()
     {
         QVERIFY(!ui().Btnreturn2game->isHidden());
+        // Where the player clicks: nothing of a series (its banners, its number) lies over the way back.
+        QCOMPARE(v().childAt(ui().Btnreturn2game->geometry().center()), ui().Btnreturn2game);
         QTest::mouseClick(ui().Btnreturn2game, Qt::LeftButton);
     }
     void space() { QTest::keyClick(&v(), Qt::Key_Space); }

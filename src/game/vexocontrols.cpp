@@ -87,6 +87,14 @@ CommandButton* command(QWidget* parent, const Place& place, const QPixmap& pixma
     return b;
 }
 
+// A button drawn whole by its picture, with the window showing around it.
+CommandButton* pictureCommand(QWidget* parent, const Place& place, const QPixmap& pixmap)
+{
+    CommandButton* b = command(parent, place, pixmap);
+    b->setPictureIsFace(true);
+    return b;
+}
+
 constexpr int kReelLefts[kReels] = {990, 3000, 5010, 7040, 9070};
 constexpr int kReelTop = 1025;
 constexpr int kReelWidth = 1875;
@@ -242,10 +250,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, picture("dollar"));
     ui.dollar1->hide();
 
-    ui.takewin = command(window, {9942, 7440, 1575, 735}, picture("takewin"));
+    ui.takewin = pictureCommand(window, {9942, 7440, 1575, 735}, picture("takewin"));
     ui.takewin->hide();
-    ui.Btnreturn2game = command(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
-    ui.Btnreturn2game->hide();
 
     // Banners.
     ui.ctlfrees1 = banner(window, {1600, 7400, 7095, 975}, picture("ctlfrees"));
@@ -255,8 +261,15 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.spinsleft =
         label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
     ui.spinsleft->hide();
+    ui.spinswell = sizedToPicture(window, 8910, 7590, picture("spinswell"));
+    ui.spinswell->stackUnder(ui.spinsleft);
+    ui.spinswell->setAttribute(Qt::WA_TransparentForMouseEvents); // as the background it was part of
+    ui.spinswell->showWith(ui.spinsleft);
     ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, picture("freespinscompleted"));
     ui.freespinscompleted1->hide();
+    // Over the banners: a finished series' banner stays up in the payline view.
+    ui.Btnreturn2game = pictureCommand(window, {1200, 7250, 9060, 1260}, picture("btnreturn2game"));
+    ui.Btnreturn2game->hide();
 
     // Gamble panel.
     ui.pandouble = sizedToPicture(window, 3840, 1000, picture("pandouble"));
@@ -315,10 +328,10 @@ void buildVexoControls(QWidget* window, VexoControls& ui, const PictureCache& pi
     ui.menupic = box(window, {10080, 960, 1815, 2655});
     ui.menupic->setGround(QColor(64, 64, 64));
     ui.menupic->hide();
-    ui.about = command(ui.menupic, {120, 120, 1560, 510}, picture("menu_about"));
-    ui.mnuviewpaytable = command(ui.menupic, {120, 720, 1560, 510}, picture("menu_paytable"));
-    ui.viewpaylines = command(ui.menupic, {120, 1320, 1560, 510}, picture("menu_viewpaylines"));
-    ui.xit = command(ui.menupic, {120, 1920, 1560, 510}, picture("menu_exit"));
+    ui.about = pictureCommand(ui.menupic, {120, 120, 1560, 510}, picture("menu_about"));
+    ui.mnuviewpaytable = pictureCommand(ui.menupic, {120, 720, 1560, 510}, picture("menu_paytable"));
+    ui.viewpaylines = pictureCommand(ui.menupic, {120, 1320, 1560, 510}, picture("menu_viewpaylines"));
+    ui.xit = pictureCommand(ui.menupic, {120, 1920, 1560, 510}, picture("menu_exit"));
     ui.btnopenmenu = box(window, {11050, 0, 930, 990}, picture("btnopenmenu"));
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);

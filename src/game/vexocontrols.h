@@ -83,6 +83,7 @@ struct Banners {
     PictureBox* ctlfrees1 = nullptr;
     PictureBox* ctrlfreesleft1 = nullptr;
     QLabel* spinsleft = nullptr;
+    PictureBox* spinswell = nullptr; // behind spinsleft, shown with it
     PictureBox* freespinscompleted1 = nullptr;
     QLabel* pannomoney = nullptr;
 };

@@ -6,7 +6,8 @@
 namespace vexo {
 
 // A raised 3-D button showing a picture (or a caption); it raises clicked() on a release over it.
-// The game presses it from code by calling the handler directly.
+// The game presses it from code by calling the handler directly. A button whose picture is its whole
+// face draws no face of its own: the window shows around the picture, and held down the picture sinks.
 class CommandButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -14,12 +15,14 @@ public:
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
+    void setPictureIsFace(bool pictureIsFace);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_picture;
+    bool m_pictureIsFace = false;
 };
 
 } // namespace vexo

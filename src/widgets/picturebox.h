@@ -17,6 +17,8 @@ public:
     const QPixmap& picture() const { return m_picture; }
     void setStretch(bool stretch);
     void setGround(const QColor& colour); // painted where the picture does not reach
+    // From now on shown and hidden together with the owner, a sibling that the picture belongs to.
+    void showWith(QWidget* owner);
 
 signals:
     void mouseMoved();
@@ -24,8 +26,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* m_owner = nullptr;
     QPixmap m_picture;
     QColor m_ground;
     bool m_stretch = false;
