@@ -264,7 +264,7 @@ void TestEvaluation::winSoundBounds()
 {
     QFETCH(int, win);
     QFETCH(int, sound);
-    QCOMPARE(winSound(win), sound);
+    QCOMPARE(static_cast<int>(winSound(win)), sound);
 }
 
 void TestEvaluation::dollarCaptions_data()

@@ -380,9 +380,9 @@ void TestRecord::soundPlaysOnlyWhenTheSwitchIsTrue()
     PlayerRecord record;
     record.soundonoff = switchValue;
     SoundBank bank(port, record);
-    bank.play(104);
-    bank.playLooped(127);
-    bank.playAlways(130);
+    bank.play(Sound::reelStop);
+    bank.playLooped(Sound::freeSpinMusic);
+    bank.playAlways(Sound::click);
     bank.stop();
     const std::vector<int> expected = plays ? std::vector<int>{104, -127, 130, 0} : std::vector<int>{130, 0};
     QCOMPARE(port.played, expected);

@@ -12,7 +12,6 @@
 namespace vexo {
 namespace {
 constexpr int kMarkers = 26; // one per payline, and a second one for line 1 on the right
-constexpr int kMenuClick = 128;
 constexpr int kCells = kReels * kRows;
 } // namespace
 
@@ -49,7 +48,7 @@ void PaylineView::viewpaylines_Click()
     VexoControls& ui = m_p.controls;
     const VexoTimers& timers = m_p.timers;
 
-    m_p.sounds.play(kMenuClick);
+    m_p.sounds.play(Sound::menuClick);
     ui.takewin->hide();
     timers.tmrlineflash->off();
     timers.tmrautospin->off();

@@ -39,9 +39,10 @@ bool isRed(int card)
     return card == 1 || card == 3;
 }
 
-int suitSound(int suit)
+Sound suitSound(int suit)
 {
-    constexpr int kSounds[kSuits + 1] = {0, 113, 117, 120, 115};
+    constexpr Sound kSounds[kSuits + 1] = {Sound::none, Sound::hearts, Sound::clubs, Sound::diamonds,
+                                           Sound::spades};
     return kSounds[suit];
 }
 
@@ -90,7 +91,7 @@ void Gamble::doublebutton_MouseDown()
         return;
 
     bar.doublebutton->setShown(false);
-    m_p.sounds.play(130);
+    m_p.sounds.play(Sound::click);
     panel.piccardholder->setPicture(m_p.cards.picture(kCardBack));
     for (int k = 1; k <= kSuits; ++k)
         panel.suitbet[k]->setPicture(m_p.cards.picture(k + 5));
@@ -144,7 +145,7 @@ void Gamble::cancelbet_Click()
 
     m_p.panel.pandouble->hide();
     m_p.bar.doublebutton->setEnabled(false);
-    m_p.sounds.play(115);
+    m_p.sounds.play(Sound::takeWin);
     m_p.meters.showCredit(machine.record().bank);
     m_p.meters.showWin(taken);
     giveInputsBack();
@@ -179,21 +180,21 @@ void Gamble::bet(Stake stake, int suit)
         return;
     const BetScope running(machine);
 
-    m_p.sounds.play(130);
+    m_p.sounds.play(Sound::click);
     panel.gamblewin->hide();
     ++st.historypos;
     setCaption(panel.risklab, atRisk(machine.riskamount()));
     const int card = m_p.rng.draw(kSuits);
     bool wins = false;
-    int sound = 0;
+    Sound sound = Sound::none;
     switch (stake) {
     case Stake::red:
         wins = isRed(card);
-        sound = 114;
+        sound = Sound::red;
         break;
     case Stake::black:
         wins = !isRed(card);
-        sound = 116;
+        sound = Sound::black;
         break;
     case Stake::suit:
         wins = card == suit;
@@ -243,7 +244,7 @@ void Gamble::reveal(int card)
     m_p.pacer.yield();
 }
 
-void Gamble::won(int sound)
+void Gamble::won(Sound sound)
 {
     GamblePanel& panel = m_p.panel;
     m_p.sounds.play(sound);
@@ -258,7 +259,7 @@ void Gamble::lost()
 {
     GamblePanel& panel = m_p.panel;
     m_p.bar.doublebutton->setEnabled(false);
-    m_p.sounds.play(106);
+    m_p.sounds.play(Sound::gambleLost);
     slide(panel.gamblelose);
     panel.lblblackred->hide();
     panel.lblsuit->hide();

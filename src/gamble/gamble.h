@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "common/vocabulary.h"
+
 namespace vexo {
 
 class EventEntry;
@@ -52,7 +54,7 @@ private:
     void bet(Stake stake, int suit);
     void history(int cardimage);
     void reveal(int card);
-    void won(int sound);
+    void won(Sound sound);
     void lost();
     void slide(PictureBox* picture);
     void showStakes();

@@ -43,7 +43,7 @@ void CoinSlot::tmrcoins_Timer()
         ui.halfcoin1->hide();
         return;
     }
-    m_v.sounds().play(102);
+    m_v.sounds().play(Sound::coinDropped);
     ui.dollar1->hide();
     ui.halfcoin1->show();
     ui.pannomoney->hide();
@@ -59,7 +59,7 @@ void CoinSlot::notes_MouseDown()
     ui.notes->setShown(false);
     if (machine.freespinmode())
         return;
-    m_v.sounds().play(130);
+    m_v.sounds().play(Sound::click);
     if (machine.freespinstotal() > 0)
         return;
     m_v.sounds().stop();

@@ -61,7 +61,7 @@ void FreeSpins::award()
     slideBannerIn();
     m_v.yield();
     if (firstAward)
-        m_v.sounds().play(121);
+        m_v.sounds().play(Sound::seriesAwarded);
     timers.tmrfrees->on();
     ui.setBetInputs(false);
     for (QWidget* input : {static_cast<QWidget*>(ui.notes), static_cast<QWidget*>(ui.doublebutton),
@@ -80,7 +80,7 @@ void FreeSpins::award()
     m_v.setKeyPreview(false);
     m_v.yield();
     if (machine.freespinsplayed() <= 0)
-        m_v.sounds().playLooped(127);
+        m_v.sounds().playLooped(Sound::freeSpinMusic);
 }
 
 void FreeSpins::slideBannerIn()
@@ -129,7 +129,7 @@ void FreeSpins::seriesEnd()
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
 
-    m_v.sounds().play(125);
+    m_v.sounds().play(Sound::seriesCompleted);
     m_v.yield();
     timers.Timerrespin->off();
     ui.ctrlfreesleft1->hide();
@@ -201,7 +201,7 @@ void FreeSpins::takewin_Click()
     const qint32 total = machine.freespinwin();
     if (!machine.collectSeries())
         return;
-    m_v.sounds().play(119);
+    m_v.sounds().play(Sound::seriesCollected);
     st.keycount = 0;
     st.wincounted = 0;
     st.winstep = st.tickcount = 0;

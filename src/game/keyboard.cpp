@@ -20,7 +20,7 @@ void Keyboard::Form_KeyPress(int& KeyAscii)
     if (m_v.machine().freespinmode())
         return;
     if (!m_v.spinRunning() && !m_v.machine().covers()) {
-        m_v.sounds().play(103);
+        m_v.sounds().play(Sound::noCredit);
         ui.pannomoney->show();
         m_v.repaint();
         return;

@@ -39,7 +39,7 @@ void SpinChain::play_Click(int Index)
     ui.autoplayon->setEnabled(false);
 
     if (!machine.freespinmode()) {
-        m_v.sounds().play(101);
+        m_v.sounds().play(Sound::bet);
         st.tickcount = 0;
         st.scatterframe = st.wildbase = st.wildstep = st.wildframe = st.wildpicture = 0;
         st.currentline = st.wildtick = 0;
@@ -74,7 +74,7 @@ void SpinChain::play_Click(int Index)
 void SpinChain::refuse()
 {
     VexoControls& ui = m_v.ui();
-    m_v.sounds().play(103);
+    m_v.sounds().play(Sound::noCredit);
     ui.pannomoney->show();
     ui.coinsin->setEnabled(true);
     ui.notes->setEnabled(true);
@@ -222,8 +222,7 @@ bool SpinChain::evaluatespin()
     // Stage 6.
     timers.tmrtick->on();
     if (!machine.freespinmode()) {
-        if (const int sound = winSound(machine.thiswin()))
-            m_v.sounds().play(sound);
+        m_v.sounds().play(winSound(machine.thiswin()));
         m_v.yield();
         if (st.autoplaymode == kAutoplayOn)
             timers.tmrautospin->on();
@@ -290,14 +289,14 @@ void SpinChain::playStopSound(int reel)
     const bool scatter = st.scattercell[reel] > 0;
     const bool special = scatter || st.wildcell[reel] > 0;
     if (reel == 1) {
-        sounds.play(scatter ? 107 : 104);
+        sounds.play(scatter ? specialStop(1) : Sound::reelStop);
         return;
     }
-    sounds.play(104);
+    sounds.play(Sound::reelStop);
     const bool manySpecials = st.specialcount >= 2;
     if ((reel == 2 && special) || (reel == 3 && special) || (reel == 4 && special && manySpecials) ||
         (reel == 5 && scatter && manySpecials))
-        sounds.play(106 + reel);
+        sounds.play(specialStop(reel));
 }
 
 void SpinChain::normalEnd()

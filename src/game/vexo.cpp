@@ -144,7 +144,7 @@ void Vexo::Form_Load()
     m_ui.lin[26]->setPicture(m_linepics.picture(1));
     m_ui.lin[26]->setEnabled(false);
 
-    m_sounds.play(116);
+    m_sounds.play(Sound::startUp);
 }
 
 Answer Vexo::message(const QString& text, MessageStyle style, const QString& title)
@@ -264,7 +264,7 @@ void Vexo::closeEvent(QCloseEvent* event)
 
 void Vexo::runExit()
 {
-    m_sounds.playAlways(130);
+    m_sounds.playAlways(Sound::click);
     // Nothing may tick between the record write and the end: stop everything first.
     m_timers.forEach([](GameTimer* t) { t->off(); });
     // Coins not yet in the credit (a series total not collected, the amount at risk in an open gamble)

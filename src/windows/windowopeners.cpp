@@ -33,7 +33,7 @@ void WindowOpeners::about_Click()
 {
     if (m_p.machine.freespinmode())
         return;
-    m_p.sounds.play(128);
+    m_p.sounds.play(Sound::menuClick);
     m_p.host.takeAway();
     m_about = std::make_unique<AboutVexo>(m_p.host, m_p.ports.link, m_p.ports.messages);
     m_about->Form_Load();
@@ -47,7 +47,7 @@ void WindowOpeners::mnuviewpaytable_Click()
 {
     if (m_p.machine.freespinmode())
         return;
-    m_p.sounds.play(128);
+    m_p.sounds.play(Sound::menuClick);
     m_p.banners.pannomoney->hide();
     m_p.host.takeAway();
     m_pays = std::make_unique<VexoPays>(m_p.host);
@@ -70,7 +70,7 @@ void WindowOpeners::btnoptions_MouseDown()
     // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
     if (m_options && m_options->busy())
         return;
-    m_p.sounds.play(130);
+    m_p.sounds.play(Sound::click);
     m_p.host.withdrawGambleOffer();
     m_p.host.takeAway();
     m_options = std::make_unique<FrmVexoOptions>(m_p.host, m_p.machine, m_p.ports.store, m_p.ports.display);
