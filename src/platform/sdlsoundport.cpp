@@ -9,7 +9,14 @@ constexpr int kChannel = 0;
 constexpr int kLastSoundGraceMs = 300;
 } // namespace
 
-SdlSoundPort::SdlSoundPort() : m_worker([this] { work(); }) {}
+// SDL frees its per-thread data (the error text) by itself only on threads it created.
+SdlSoundPort::SdlSoundPort()
+    : m_worker([this] {
+          work();
+          SDL_TLSCleanup();
+      })
+{
+}
 
 SdlSoundPort::~SdlSoundPort()
 {
@@ -19,16 +26,17 @@ SdlSoundPort::~SdlSoundPort()
     }
     m_wake.notify_all();
     m_worker.join();
-    if (!m_open)
-        return;
-    // Let a short last sound (the exit click) finish instead of cutting it off.
-    for (int waited = 0; Mix_Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
-        SDL_Delay(10);
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : m_chunks)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_open) {
+        // Let a short last sound (the exit click) finish instead of cutting it off.
+        for (int waited = 0; Mix_Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
+            SDL_Delay(10);
+        Mix_HaltChannel(-1);
+        for (auto& [id, chunk] : m_chunks)
+            Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+    // Also closes the session bus connection SDL opened at its start, with or without a device.
+    SDL_Quit();
 }
 
 void SdlSoundPort::work()
