@@ -29,10 +29,9 @@ int main(int argc, char* argv[])
     vexo::Vexo& window = game.window();
     // A request to end from the system or the desktop session runs the same exit as the close box.
     vexo::ShutdownSignals shutdown;
-    QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window,
-                     [&window] { window.handle([&window] { window.requestExit(); }); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window] { window.handle([&window] { window.requestExit(); }); });
+    const auto terminate = [&window] { window.handle([&window] { window.terminate(); }); };
+    QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window, terminate);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, terminate);
     game.start();
     return app.exec();
 }

@@ -139,14 +139,33 @@ public:
         int style;
         QString title;
     };
+    // Answers `answer`, unless whileShown, run as if the box were open, dismissed it.
     Answer show(const QString& text, MessageStyle style, const QString& title) override
     {
         shown.push_back({text, static_cast<int>(style), title});
+        m_open = true;
+        m_dismissed = false;
+        if (whileShown)
+            std::exchange(whileShown, nullptr)();
+        m_open = false;
+        if (m_dismissed)
+            return style == MessageStyle::deleteQuestion ? Answer::no : Answer::ok;
         return answer;
+    }
+    void dismiss() override
+    {
+        ++dismissals;
+        m_dismissed = m_open;
     }
 
     Answer answer = Answer::ok;
     std::vector<Shown> shown;
+    std::function<void()> whileShown;
+    int dismissals = 0;
+
+private:
+    bool m_open = false;
+    bool m_dismissed = false;
 };
 
 } // namespace vexo::test

@@ -1,6 +1,9 @@
 #include "fakes.h"
 
 #include "game/linesandbets.h"
+#include "windows/aboutvexo.h"
+#include "windows/frmvexooptions.h"
+#include "windows/windowopeners.h"
 
 #include <QTest>
 
@@ -40,6 +43,8 @@ private slots:
     void exitCreditsCoinsNotYetInTheCredit();
     void exitInsideASpinWaitsForItsEnd_data();
     void exitInsideASpinWaitsForItsEnd();
+    void terminationClosesAnOpenMessageBox_data();
+    void terminationClosesAnOpenMessageBox();
 };
 
 static constexpr qint32 kMax = std::numeric_limits<qint32>::max();
@@ -809,6 +814,62 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
         QCOMPARE(runningTimers(vexo), QStringList{});
         QCOMPARE(rig.display.restores, 1);
     }
+}
+
+enum class OpenBox { autoplayNotice, deleteQuestion, linkError, cannotSave };
+Q_DECLARE_METATYPE(OpenBox)
+
+void TestMainWindow::terminationClosesAnOpenMessageBox_data()
+{
+    QTest::addColumn<OpenBox>("box");
+    QTest::newRow("autoplay notice") << OpenBox::autoplayNotice;
+    QTest::newRow("delete question") << OpenBox::deleteQuestion;
+    QTest::newRow("link error") << OpenBox::linkError;
+    QTest::newRow("settings that cannot be saved") << OpenBox::cannotSave;
+}
+
+// A request to end from the system or the session, while the player has a message box open: the box
+// closes with the answer that changes nothing, and the game ends with its record saved.
+void TestMainWindow::terminationClosesAnOpenMessageBox()
+{
+    QFETCH(OpenBox, box);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    Vexo& vexo = rig.start();
+    rig.messages.answer = Answer::yes; // what the player would have answered
+    bool asked = false;
+    rig.messages.whileShown = [&] {
+        asked = true;
+        vexo.handle([&] { vexo.terminate(); });
+        QVERIFY(!vexo.exitDone());
+    };
+    pushSpin(rig, kQuietStops);
+
+    switch (box) {
+    case OpenBox::autoplayNotice: click(vexo.ui().autoplayon); break;
+    case OpenBox::deleteQuestion:
+        vexo.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+        rig.app->windowOpeners().options()->Btndeletedetails->click();
+        break;
+    case OpenBox::linkError:
+        rig.link.succeeds = false;
+        vexo.handle([&] { rig.app->windowOpeners().about_Click(); });
+        rig.app->windowOpeners().aboutWindow()->cmdtarvik->click();
+        break;
+    case OpenBox::cannotSave:
+        rig.store.syncSucceeds = false;
+        click(vexo.ui().notes);
+        break;
+    }
+
+    QVERIFY(asked);
+    QCOMPARE(rig.messages.dismissals, 1);
+    QVERIFY(vexo.exitDone());
+    QVERIFY(!vexo.isVisible());
+    // No spin started on the way out, and the player was not deleted.
+    QVERIFY(rig.rng.draws.empty());
+    const qint32 bank = box == OpenBox::cannotSave ? 6000 : 1000;
+    QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
 }
 
 QTEST_MAIN(TestMainWindow)

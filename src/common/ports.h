@@ -81,7 +81,11 @@ enum class MessageStyle {
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
+    // Modal: other events run while it is open.
     virtual Answer show(const QString& text, MessageStyle style, const QString& title) = 0;
+    // Closes every box that is open with the answer that changes nothing: OK, or No where Yes and No
+    // are asked.
+    virtual void dismiss() = 0;
 };
 
 struct Ports {

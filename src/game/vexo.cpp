@@ -235,6 +235,13 @@ void Vexo::requestExit()
     close();
 }
 
+void Vexo::terminate()
+{
+    requestExit();
+    // A box's handler goes on with the answer that changes nothing, ends, and the exit runs.
+    m_ports.messages.dismiss();
+}
+
 void Vexo::afterOutermostHandler()
 {
     if (m_machine.phase().exit == Phase::Exit::asked) {

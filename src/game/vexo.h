@@ -82,6 +82,9 @@ public:
 
     // Asks for the exit procedure; it runs once, and only when no handler is half-way.
     void requestExit();
+    // A request to end from the system or the desktop session: the exit, without waiting for the
+    // player to answer an open message box.
+    void terminate();
     bool exitDone() const { return m_machine.phase().exit == Phase::Exit::done; }
 
     // Every event of the window's controls and timers enters the game through here.

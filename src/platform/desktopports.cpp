@@ -52,14 +52,25 @@ Answer QtMessageBox::show(const QString& text, MessageStyle messageStyle, const 
     case 64: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((style & 0x0f) == 4) {
+    const bool yesNo = (style & 0x0f) == 4;
+    if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton((style & 0x300) == 256 ? QMessageBox::No : QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? Answer::yes : Answer::no;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return Answer::ok;
+    m_open.push_back(&box);
+    const int button = box.exec();
+    m_open.pop_back();
+    if (!yesNo)
+        return Answer::ok;
+    return button == QMessageBox::Yes ? Answer::yes : Answer::no;
+}
+
+void QtMessageBox::dismiss()
+{
+    for (QMessageBox* box : m_open)
+        box->done(box->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
 }
 
 } // namespace vexo
