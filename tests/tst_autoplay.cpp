@@ -19,6 +19,8 @@ private slots:
     void offDuringASpinsYield();
     void offAndTheAutoplayTickMeetInAYield_data();
     void offAndTheAutoplayTickMeetInAYield();
+    void pressInsideTheTicksYield_data();
+    void pressInsideTheTicksYield();
     void tickCounterStopsAtItsMaximum();
     void spacePressesTheCurrentBetsButton_data();
     void spacePressesTheCurrentBetsButton();
@@ -261,6 +263,54 @@ void TestAutoplay::offAndTheAutoplayTickMeetInAYield()
     QCOMPARE(g.bank(), 10000 - 25);
     QCOMPARE(g.st().autoplaymode, 0);
     QVERIFY(g.unlocked());
+}
+
+void TestAutoplay::pressInsideTheTicksYield_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("a Space spin") << false;
+    QTest::newRow("EXIT") << true;
+}
+
+// At a bet of 1 the autoplay tick yields before it presses: whatever happens there is seen before the
+// press, not after a spin of its own.
+void TestAutoplay::pressInsideTheTicksYield()
+{
+    QFETCH(bool, exit);
+    Game g;
+    g.script();
+    g.click(g.ui().autoplayon);
+    g.tick(g.timers().tmrtick, 15);
+    const size_t draws = g.draws();
+    g.script();
+    g.script();
+    g.rig.yielder.at(1, [&] {
+        if (exit) {
+            g.click(g.ui().Image2);
+            return;
+        }
+        g.v().setKeyPreview(true); // as a coin tick leaves it
+        g.space();
+    });
+
+    g.tick(g.timers().tmrautospin);
+
+    QVERIFY(g.rig.yielder.actions.empty());
+    if (exit) {
+        // No spin once the exit is asked for; the exit runs when the tick has ended.
+        QCOMPARE(g.draws(), draws);
+        QVERIFY(g.v().exitDone());
+        QCOMPARE(g.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(10000 - 25));
+        return;
+    }
+    // The Space spin restarted the wait: the autoplay spin waits its fifteen ticks.
+    QCOMPARE(g.draws(), draws + 6);
+    QCOMPARE(g.bank(), 10000 - 50);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws + 6);
+    g.tick(g.timers().tmrtick, 15);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws + 12);
 }
 
 void TestAutoplay::tickCounterStopsAtItsMaximum()
