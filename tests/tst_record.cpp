@@ -210,6 +210,15 @@ void TestRecord::storeJudgesItsOwnWrite_data()
     QTest::newRow("comment") << Place::file << "; mine\n" + kTwoPlayers << true << true;
     QTest::newRow("not UTF-8") << Place::file << kTwoPlayers + "[player3]\ncurrentplayer=Zo\xeb\n"
                                << true << true;
+    // Read as one line with the next: the section below goes into a value, its keys into player3.
+    QTest::newRow("quote left open") << Place::file
+                                     << kTwoPlayers + "[player3]\ncurrentplayer=\"Cy\n[player4]\nbank=1\n"
+                                     << true << true;
+    QTest::newRow("backslash at the end of a line")
+        << Place::file << kTwoPlayers + "[player3]\ncurrentplayer=C:\\\n[player4]\nbank=1\n"
+        << true << true;
+    QTest::newRow("comment after a value") << Place::file << kTwoPlayers + "[player3]\nbank=1 ; one\n"
+                                           << true << true;
     QTest::newRow("line ends of another system")
         << Place::file << QByteArray(kTwoPlayers).replace("\n", "\r\n") << true << false;
     QTest::newRow("read-only file") << Place::readOnlyFile << kTwoPlayers << false << false;

@@ -32,9 +32,29 @@ FileStamp stampOf(const QString& fileName)
     return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
 }
 
+// Whether the settings object reads the line as a line of its own, whole: a quote left open or a backslash
+// at the end carries it on over the line break (a section header below then reads as part of a value, and
+// its keys as the section's above), and a ';' outside quotes starts a comment.
+bool readsAsOneLine(const QString& line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == '\\') {
+            if (++i == line.size())
+                return false;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';' && !quoted) {
+            return false;
+        }
+    }
+    return !quoted;
+}
+
 // Whether the next rewrite keeps every line: the settings object writes back blank lines, whole section
 // headers and keys with their values, and drops the rest (stray text, comments, a header cut short, bytes
-// that are not UTF-8).
+// that are not UTF-8, lines run together).
 bool rewriteKeepsAll(const QString& fileName)
 {
     QFile file(fileName);
@@ -50,7 +70,8 @@ bool rewriteKeepsAll(const QString& fileName)
     for (const QString& raw : text.split('\n')) {
         const QString line = raw.trimmed();
         const bool kept =
-            line.isEmpty() || (line.startsWith('[') ? line.endsWith(']') : line.indexOf('=') > 0);
+            line.isEmpty() ||
+            (readsAsOneLine(raw) && (line.startsWith('[') ? line.endsWith(']') : line.indexOf('=') > 0));
         if (!kept)
             return false;
     }
