@@ -1,3 +1,4 @@
+#include "app/vexoapp.h"
 #include "common/mtrng.h"
 #include "game/vexo.h"
 #include "platform/desktopports.h"
@@ -5,9 +6,9 @@
 #include "platform/sdlsoundport.h"
 #include "platform/sessionbus.h"
 #include "platform/shutdownsignals.h"
-#include "platform/startupprobe.h"
 #include "platform/xrandrdisplaymode.h"
 #include "widgets/firstpaint.h"
+#include "widgets/startupprobe.h"
 
 #include <QApplication>
 
@@ -28,18 +29,18 @@ int main(int argc, char* argv[])
     vexo::QtMessageBox messages;
     const vexo::Ports ports{sound, store, display, link, sleeper, yielder, rng, messages};
 
-    vexo::Vexo window(ports);
+    vexo::VexoApp game(ports);
+    vexo::Vexo& window = game.window();
     // A request to end from the system or the desktop session runs the same exit as the close box.
     vexo::ShutdownSignals shutdown;
-    QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window,
-                     [&window] { window.handle([&window] { window.requestExit(); }); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window] { window.handle([&window] { window.requestExit(); }); });
+    const auto terminate = [&window] { window.handle([&window] { window.terminate(); }); };
+    QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window, terminate);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, terminate);
     // The audio device takes longer to open than the window to appear: it opens once the window is up.
     vexo::FirstPaint::then(&window, [&sound] { sound.open(); });
     // The benchmark times the start-up to the first complete paint (tools/bench.sh).
     if (qEnvironmentVariableIsSet("VAVUR_VEXO_STARTUP_PROBE"))
         vexo::watchStartup(&window);
-    window.Form_Load();
+    game.start();
     return app.exec();
 }

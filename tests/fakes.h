@@ -1,155 +1,15 @@
 #pragma once
 
-// Fakes of the platform ports, and a rig that builds the real main window on them.
+// A rig that builds the real main window on fakes of the platform ports.
 
-#include "common/ports.h"
+#include "app/vexoapp.h"
+#include "common/paytable.h"
+#include "fakeports.h"
 #include "game/vexo.h"
 
-#include <QMap>
-#include <QString>
-#include <algorithm>
-
-#include <deque>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace vexo::test {
-
-// Records what was played: a looped sound as -id, a stop as 0.
-class FakeSound final : public SoundPort {
-public:
-    void load(int id, const QByteArray& wave) override { loaded.push_back({id, wave.size()}); }
-    void play(int id) override { played.push_back(id); }
-    void playLooped(int id) override { played.push_back(-id); }
-    void stop() override { played.push_back(0); }
-    int count(int id) const { return static_cast<int>(std::count(played.begin(), played.end(), id)); }
-
-    std::vector<std::pair<int, qsizetype>> loaded;
-    std::vector<int> played;
-};
-
-class MemoryStore final : public SettingsStore {
-public:
-    QString read(const QString& section, const QString& key) override
-    {
-        return values.value(section + '/' + key);
-    }
-    void write(const QString& section, const QString& key, const QString& text) override
-    {
-        values.insert(section + '/' + key, text);
-        writes.push_back(section + '/' + key);
-    }
-    bool sync() override
-    {
-        ++syncs;
-        return syncSucceeds;
-    }
-
-    QMap<QString, QString> values;
-    std::vector<QString> writes;
-    int syncs = 0;
-    bool syncSucceeds = true;
-};
-
-class FakeDisplay final : public DisplayMode {
-public:
-    QSize screenSize() const override { return size; }
-    void change(int width, int height) override { changes.push_back(QSize(width, height)); }
-    void restore() override { ++restores; }
-
-    QSize size{800, 600};
-    std::vector<QSize> changes;
-    int restores = 0;
-};
-
-class FakeLink final : public LinkOpener {
-public:
-    bool open(const QString& link, int* lastError) override
-    {
-        opened.push_back(link);
-        if (!succeeds && lastError)
-            *lastError = error;
-        return succeeds;
-    }
-
-    bool succeeds = true;
-    int error = 2;
-    std::vector<QString> opened;
-};
-
-class FakeSleeper final : public Sleeper {
-public:
-    void sleep(int ms) override
-    {
-        ++calls;
-        total += ms;
-        pauses.push_back(ms);
-    }
-
-    int calls = 0;
-    long long total = 0;
-    std::vector<int> pauses;
-};
-
-// Counts yields and can run a scripted action inside a chosen one, as if an event arrived there.
-class ScriptedYielder final : public Yielder {
-public:
-    void yield() override
-    {
-        ++count;
-        if (!actions.empty() && actions.front().first <= count) {
-            auto action = std::move(actions.front().second);
-            actions.pop_front();
-            action();
-        }
-        if (everyYield)
-            everyYield();
-    }
-    // Runs action inside the n-th yield from now.
-    void at(int n, std::function<void()> action) { actions.push_back({count + n, std::move(action)}); }
-
-    int count = 0;
-    std::deque<std::pair<int, std::function<void()>>> actions;
-    std::function<void()> everyYield;
-};
-
-// Hands out scripted draws; when the script runs dry it answers `fallback` (clamped to 1..n).
-class ScriptedRng final : public Rng {
-public:
-    int draw(int n) override
-    {
-        draws.push_back(n);
-        int value = fallback;
-        if (!script.empty()) {
-            value = script.front();
-            script.pop_front();
-        }
-        return std::clamp(value, 1, std::max(n, 1));
-    }
-    void push(std::initializer_list<int> values) { script.insert(script.end(), values); }
-
-    std::deque<int> script;
-    std::vector<int> draws;
-    int fallback = 1;
-};
-
-class FakeMessages final : public MessageBox {
-public:
-    struct Shown {
-        QString text;
-        int style;
-        QString title;
-    };
-    Answer show(const QString& text, int style, const QString& title) override
-    {
-        shown.push_back({text, style, title});
-        return answer;
-    }
-
-    Answer answer = Answer::ok;
-    std::vector<Shown> shown;
-};
 
 // The real main window on fake ports.
 struct Rig {
@@ -162,13 +22,22 @@ struct Rig {
     ScriptedRng rng;
     FakeMessages messages;
     Ports ports{sound, store, display, link, sleeper, yielder, rng, messages};
-    std::unique_ptr<Vexo> vexo;
+    std::unique_ptr<VexoApp> app;
+    Vexo* vexo = nullptr;
 
-    // Creates the window and runs its start-up.
+    // Assembles the game on these ports, or on others, without starting it.
+    Vexo& build() { return build(ports); }
+    Vexo& build(const Ports& withPorts)
+    {
+        app = std::make_unique<VexoApp>(withPorts);
+        vexo = &app->window();
+        return *vexo;
+    }
+    // Assembles the game and runs its start-up.
     Vexo& start()
     {
-        vexo = std::make_unique<Vexo>(ports);
-        vexo->Form_Load();
+        build();
+        app->start();
         return *vexo;
     }
     void storeRecord(const QString& key, const QString& value, const QString& slot = QStringLiteral("1"))
@@ -176,6 +45,43 @@ struct Rig {
         store.values.insert(QStringLiteral("player") + slot + '/' + key, value);
     }
 };
+
+// Puts the machine where a test needs it through the machine's own operations, as the window's spins
+// would, without showing it. A paid spin at the stake in force that won `win` (and stands), its win on
+// offer to the gamble.
+inline void stagePaidSpin(Machine& m, ScriptedRng& rng, qint32 win)
+{
+    m.beginSpin();
+    rng.push({1});
+    m.bookPaidSpin(win, rng);
+    m.creditWin();
+    m.offerGamble();
+    m.endSpin();
+}
+
+// A free spin of the series under way that won `win` times `multiplier`.
+inline void stageFreeSpin(Machine& m, ScriptedRng& rng, qint32 win, qint16 multiplier = 1)
+{
+    m.beginSpin();
+    rng.push({1});
+    m.bookFreeSpin(win, multiplier, rng);
+    m.countFreeSpin();
+    m.endSpin();
+}
+
+// A paid spin with three specials that won `awardWin`, then `freeSpins` free spins that won `eachWin`
+// each; as many as the series holds end it, and its total waits for the collect.
+inline void stageSeries(Machine& m, ScriptedRng& rng, qint32 awardWin, int freeSpins, qint32 eachWin = 0)
+{
+    m.beginSpin();
+    rng.push({1});
+    m.bookPaidSpin(awardWin, rng);
+    m.awardSeries(3);
+    m.countFreeSpin();
+    m.endSpin();
+    for (int n = 0; n < freeSpins && m.freespinmode(); ++n)
+        stageFreeSpin(m, rng, eachWin);
+}
 
 // Stops that show no special and no win with 25 lines (scripted draws for one quiet spin).
 inline constexpr std::array<int, 5> kQuietStops = {1, 3, 2, 1, 1};

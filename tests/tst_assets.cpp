@@ -32,6 +32,7 @@ struct Size {
 // Pictures with a size of their own; numbered lists follow in pictures_data().
 const Size kPictures[] = {
     {"background", 800, 600},
+    {"spinswell", 66, 70},
     {"buttonbar", 800, 135},
     {"payline1", 61, 41},
     {"payline2", 60, 42},
@@ -58,7 +59,7 @@ const Size kPictures[] = {
     {"freespinscompleted", 498, 60},
     {"lablastbet", 110, 26},
     {"labthiswin", 117, 25},
-    {"takewin", 100, 50},
+    {"takewin", 105, 49},
     {"btnreturn2game", 600, 80},
     {"btnopenmenu", 62, 66},
     {"image2", 60, 63},

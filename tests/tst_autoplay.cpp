@@ -19,6 +19,8 @@ private slots:
     void offDuringASpinsYield();
     void offAndTheAutoplayTickMeetInAYield_data();
     void offAndTheAutoplayTickMeetInAYield();
+    void pressInsideTheTicksYield_data();
+    void pressInsideTheTicksYield();
     void tickCounterStopsAtItsMaximum();
     void spacePressesTheCurrentBetsButton_data();
     void spacePressesTheCurrentBetsButton();
@@ -44,6 +46,7 @@ struct Game {
     }
     Vexo& v() { return *rig.vexo; }
     GameState& st() { return v().st(); }
+    Machine& machine() { return v().machine(); }
     VexoControls& ui() { return v().ui(); }
     const VexoTimers& timers() { return v().timers(); }
 
@@ -60,7 +63,7 @@ struct Game {
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void space() { QTest::keyClick(&v(), Qt::Key_Space); }
     size_t draws() const { return rig.rng.draws.size(); }
-    qint32 bank() { return v().record().bank; }
+    qint32 bank() { return v().machine().record().bank; }
     bool locked()
     {
         VexoControls& u = ui();
@@ -262,6 +265,54 @@ void TestAutoplay::offAndTheAutoplayTickMeetInAYield()
     QVERIFY(g.unlocked());
 }
 
+void TestAutoplay::pressInsideTheTicksYield_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("a Space spin") << false;
+    QTest::newRow("EXIT") << true;
+}
+
+// At a bet of 1 the autoplay tick yields before it presses: whatever happens there is seen before the
+// press, not after a spin of its own.
+void TestAutoplay::pressInsideTheTicksYield()
+{
+    QFETCH(bool, exit);
+    Game g;
+    g.script();
+    g.click(g.ui().autoplayon);
+    g.tick(g.timers().tmrtick, 15);
+    const size_t draws = g.draws();
+    g.script();
+    g.script();
+    g.rig.yielder.at(1, [&] {
+        if (exit) {
+            g.click(g.ui().Image2);
+            return;
+        }
+        g.v().setKeyPreview(true); // as a coin tick leaves it
+        g.space();
+    });
+
+    g.tick(g.timers().tmrautospin);
+
+    QVERIFY(g.rig.yielder.actions.empty());
+    if (exit) {
+        // No spin once the exit is asked for; the exit runs when the tick has ended.
+        QCOMPARE(g.draws(), draws);
+        QVERIFY(g.v().exitDone());
+        QCOMPARE(g.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(10000 - 25));
+        return;
+    }
+    // The Space spin restarted the wait: the autoplay spin waits its fifteen ticks.
+    QCOMPARE(g.draws(), draws + 6);
+    QCOMPARE(g.bank(), 10000 - 50);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws + 6);
+    g.tick(g.timers().tmrtick, 15);
+    g.tick(g.timers().tmrautospin);
+    QCOMPARE(g.draws(), draws + 12);
+}
+
 void TestAutoplay::tickCounterStopsAtItsMaximum()
 {
     Game g;
@@ -294,13 +345,13 @@ void TestAutoplay::spacePressesTheCurrentBetsButton()
     QFETCH(int, button);
     Game g;
     VexoControls& ui = g.ui();
-    g.st().betperline = qint16(bet);
+    QVERIFY(g.v().machine().setBet(qint16(bet)));
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(6));
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(ui.pplay[k]->isShown(), k != button);
-    QCOMPARE(g.st().betperline, bet);
+    QCOMPARE(g.v().machine().betperline(), bet);
     QCOMPARE(g.bank(), 10000 - 25 * bet);
     QCOMPARE(ui.lbllast->text(), QString::number(25 * bet));
     QCOMPARE(g.st().keycount, 0);
@@ -352,25 +403,30 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     g.space();
     QCOMPARE(g.draws(), size_t(12));
 
-    // Over the open gamble panel.
-    ui.pandouble->show();
-    g.script();
-    g.space();
-    QCOMPARE(g.draws(), size_t(12));
-    QCOMPARE(g.st().keycount, 0);
-    ui.pandouble->hide();
+    // Over the open gamble, even with keyboard spinning on.
+    g.script(kSmallWin);
     g.space();
     QCOMPARE(g.draws(), size_t(18));
+    g.click(ui.doublebutton);
+    QVERIFY(!ui.pandouble->isHidden());
+    g.v().setKeyPreview(true);
+    g.script();
+    g.space();
+    QCOMPARE(g.draws(), size_t(18));
+    QCOMPARE(g.st().keycount, 0);
+    g.click(ui.cancelbet);
+    g.space();
+    QCOMPARE(g.draws(), size_t(24));
 
     // In a free-spin series, even with keyboard spinning on.
     g.script(kThreeSpecials);
     g.space();
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.v().machine().freespinmode());
     g.v().setKeyPreview(true);
     g.script();
     g.space();
-    QCOMPARE(g.draws(), size_t(24));
-    QCOMPARE(g.st().freespinsplayed, 1);
+    QCOMPARE(g.draws(), size_t(30));
+    QCOMPARE(g.v().machine().freespinsplayed(), 1);
 }
 
 void TestAutoplay::otherKeysSpinNothing()

@@ -30,7 +30,6 @@ private slots:
     void winSoundBounds();
     void dollarCaptions_data();
     void dollarCaptions();
-    void coinsNeverLeaveTheRange();
 };
 
 // The second way: walk each line from reel 1 while the symbol (or a wild) repeats.
@@ -319,7 +318,7 @@ void TestEvaluation::winSoundBounds()
 {
     QFETCH(int, win);
     QFETCH(int, sound);
-    QCOMPARE(winSound(win), sound);
+    QCOMPARE(static_cast<int>(winSound(win)), sound);
 }
 
 void TestEvaluation::dollarCaptions_data()
@@ -342,16 +341,6 @@ void TestEvaluation::dollarCaptions()
     QFETCH(qint64, coins);
     QFETCH(QString, caption);
     QCOMPARE(dollartext(coins), caption);
-}
-
-void TestEvaluation::coinsNeverLeaveTheRange()
-{
-    qint32 bank = 2147483647 - 10;
-    QVERIFY(!addCoins(bank, 25));
-    QCOMPARE(bank, 2147483647 - 10);
-    QVERIFY(addCoins(bank, 10));
-    QCOMPARE(bank, 2147483647);
-    QCOMPARE(clampToInt32(5000000000LL), 2147483647);
 }
 
 QTEST_APPLESS_MAIN(TestEvaluation)

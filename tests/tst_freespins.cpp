@@ -1,5 +1,6 @@
 #include "fakes.h"
 
+#include "common/multiplier.h"
 #include "game/freespins.h"
 #include "game/spinchain.h"
 
@@ -25,6 +26,7 @@ private slots:
     void multiplierDraws_data();
     void multiplierDraws();
     void bannerBlinksThenGivesWayToTheSpinsLeft();
+    void spinsLeftWellComesAndGoesWithTheNumber();
     void nextFreeSpinWaitsForTheReelsToRest_data();
     void nextFreeSpinWaitsForTheReelsToRest();
     void collectByHand();
@@ -56,6 +58,7 @@ struct Game {
     }
     Vexo& v() { return *rig.vexo; }
     GameState& st() { return v().st(); }
+    Machine& machine() { return v().machine(); }
     VexoControls& ui() { return v().ui(); }
     const VexoTimers& timers() { return v().timers(); }
 
@@ -80,7 +83,7 @@ struct Game {
     // and the free-spin run presses.
     void nextFreeSpin(const Stops& stops, const QList<int>& multipliers = {})
     {
-        QVERIFY(st().freespinmode);
+        QVERIFY(machine().freespinmode());
         tick(timers().Timerwincounter);
         tick(timers().tmrtick, 26);
         QVERIFY(timers().Timerrespin->isOn());
@@ -92,8 +95,8 @@ struct Game {
     // Quiet free spins until the series has ended; the last one shows `last`.
     void finishSeries(const Stops& last = kQuietStops)
     {
-        while (st().freespinmode && !QTest::currentTestFailed())
-            nextFreeSpin(st().freespinsplayed + 1 == st().freespinstotal ? last : kQuietStops);
+        while (machine().freespinmode() && !QTest::currentTestFailed())
+            nextFreeSpin(machine().freespinsplayed() + 1 == machine().freespinstotal() ? last : kQuietStops);
     }
     int multiplierDraws() const { return int(std::count(rig.rng.draws.begin(), rig.rng.draws.end(), 25)); }
     bool disabled(std::initializer_list<QWidget*> widgets)
@@ -130,16 +133,16 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     VexoControls& ui = g.ui();
 
     g.press(1, award);
-    QVERIFY(g.st().freespinmode);
-    QCOMPARE(g.st().freespinstotal, spins);
-    QCOMPARE(g.st().freespinsplayed, 1);
-    QCOMPARE(g.st().freespinwin, awardWin);
+    QVERIFY(g.machine().freespinmode());
+    QCOMPARE(g.machine().freespinstotal(), spins);
+    QCOMPARE(g.machine().freespinsplayed(), 1);
+    QCOMPARE(g.machine().freespinwin(), awardWin);
     QCOMPARE(text(ui.LABWIN), QString::number(awardWin));
     QCOMPARE(text(ui.Lblcurrentwin), QString::number(awardWin));
     QVERIFY(!ui.Lblcurrentwin->isHidden() && ui.lbllast->isHidden());
     // The awarding spin's win waits in the series total, not in the credit.
-    QCOMPARE(g.v().record().bank, 10000 - 25);
-    QCOMPARE(g.v().record().howmanyspins, 1);
+    QCOMPARE(g.v().machine().record().bank, 10000 - 25);
+    QCOMPARE(g.v().machine().record().howmanyspins, 1);
     QCOMPARE(g.rig.sound.count(121), 1);
     QCOMPARE(g.rig.sound.played.back(), -127);
     QVERIFY(g.timers().Timerrespin->isOn() && g.timers().tmrfrees->isOn());
@@ -154,15 +157,15 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
         QCOMPARE(g.rig.sound.count(125), 0);
         g.nextFreeSpin(kQuietStops);
         QCOMPARE(text(ui.spinsleft), QString::number(spins - 1 - spin));
-        QCOMPARE(g.st().freespinsplayed, spin + 1);
+        QCOMPARE(g.machine().freespinsplayed(), spin + 1);
         if (spin < spins - 1) {
-            QVERIFY(g.st().freespinmode);
+            QVERIFY(g.machine().freespinmode());
             QVERIFY(!ui.spinsleft->isHidden());
             QVERIFY(ui.takewin->isHidden());
         }
     }
 
-    QVERIFY(!g.st().freespinmode);
+    QVERIFY(!g.machine().freespinmode());
     QCOMPARE(g.rig.sound.count(125), 1);
     QCOMPARE(g.rig.sound.played.back(), 125);
     QVERIFY(!ui.freespinscompleted1->isHidden());
@@ -171,8 +174,8 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     QVERIFY(!g.timers().Timerrespin->isOn());
     QVERIFY(ui.btnoptions->isEnabled());
     QCOMPARE(text(ui.LABWIN), QString::number(awardWin));
-    QCOMPARE(g.v().record().bank, 10000 - 25);
-    QCOMPARE(g.v().record().games, 1);
+    QCOMPARE(g.v().machine().record().bank, 10000 - 25);
+    QCOMPARE(g.v().machine().record().games, 1);
 }
 
 void TestFreeSpins::awardDuringASeriesAddsSpins_data()
@@ -198,11 +201,11 @@ void TestFreeSpins::awardDuringASeriesAddsSpins()
     g.rig.sound.played.clear();
 
     g.nextFreeSpin(award);
-    QCOMPARE(g.st().freespinstotal, spins);
-    QCOMPARE(g.st().freespinsplayed, 6);
-    QCOMPARE(g.st().freespinwin, 125 + awardWin);
+    QCOMPARE(g.machine().freespinstotal(), spins);
+    QCOMPARE(g.machine().freespinsplayed(), 6);
+    QCOMPARE(g.machine().freespinwin(), 125 + awardWin);
     QCOMPARE(text(ui.LABWIN), QString::number(125 + awardWin));
-    QCOMPARE(g.v().record().howmanyspins, 2);
+    QCOMPARE(g.v().machine().record().howmanyspins, 2);
     // The series goes on: no opening sound, and the music is not started again.
     QCOMPARE(g.rig.sound.count(121), 0);
     QCOMPARE(g.rig.sound.count(-127), 0);
@@ -215,10 +218,10 @@ void TestFreeSpins::awardDuringASeriesAddsSpins()
 
     for (int played = 6; played < spins - 1; ++played)
         g.nextFreeSpin(kQuietStops);
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.machine().freespinmode());
     g.nextFreeSpin(kQuietStops);
-    QVERIFY(!g.st().freespinmode);
-    QCOMPARE(g.st().freespinsplayed, spins);
+    QVERIFY(!g.machine().freespinmode());
+    QCOMPARE(g.machine().freespinsplayed(), spins);
     QCOMPARE(g.rig.sound.count(125), 1);
 }
 
@@ -241,13 +244,11 @@ void TestFreeSpins::multiplierTable()
     QFETCH(int, draw);
     QFETCH(int, factor);
     QFETCH(int, picture);
-    Game g;
-    g.rig.rng.draws.clear();
-    g.rig.rng.push({draw});
-    g.v().freeSpins().freespinbusiness();
-    QCOMPARE(g.rig.rng.draws, std::vector<int>{25});
-    QCOMPARE(g.st().wildmultiplier, factor);
-    QCOMPARE(g.st().wildpicture, picture);
+    ScriptedRng rng;
+    rng.push({draw});
+    QCOMPARE(drawMultiplier(rng), factor);
+    QCOMPARE(rng.draws, std::vector<int>{25});
+    QCOMPARE(multiplierSignEnd(factor), picture);
 }
 
 void TestFreeSpins::multiplierDraws_data()
@@ -281,19 +282,19 @@ void TestFreeSpins::multiplierDraws()
     QFETCH(int, win);
     Game g;
     g.press(1, kThreeSpecials);
-    QCOMPARE(g.st().wildmultiplier, 1);
+    QCOMPARE(g.machine().wildmultiplier(), 1);
     g.nextFreeSpin(kWildOnReel2, {6});
-    QCOMPARE(g.st().wildmultiplier, 3);
-    const qint32 totalBefore = g.st().freespinwin;
+    QCOMPARE(g.machine().wildmultiplier(), 3);
+    const qint32 totalBefore = g.machine().freespinwin();
     g.rig.rng.draws.clear();
 
     g.nextFreeSpin(stops, multipliers);
 
     QCOMPARE(g.multiplierDraws(), int(multipliers.size()));
     QVERIFY(g.rig.rng.script.empty());
-    QCOMPARE(g.st().wildmultiplier, factor);
-    QCOMPARE(g.st().thiswin, win);
-    QCOMPARE(g.st().freespinwin, totalBefore + win);
+    QCOMPARE(g.machine().wildmultiplier(), factor);
+    QCOMPARE(g.machine().thiswin(), win);
+    QCOMPARE(g.machine().freespinwin(), totalBefore + win);
     QCOMPARE(text(g.ui().Lblcurrentwin), QString::number(win));
 }
 
@@ -344,6 +345,27 @@ void TestFreeSpins::bannerBlinksThenGivesWayToTheSpinsLeft()
     QCOMPARE(text(ui.spinsleft), QString::number(22 - 1 - 4));
 }
 
+// The dark well behind the number is never seen empty, and the number never stands without it.
+void TestFreeSpins::spinsLeftWellComesAndGoesWithTheNumber()
+{
+    Game g;
+    VexoControls& ui = g.ui();
+    int apart = 0;
+    const auto check = [&] { apart += ui.spinswell->isHidden() != ui.spinsleft->isHidden(); };
+    g.rig.yielder.everyYield = check;
+    g.press(1, kThreeSpecials);
+    for (int tick = 1; tick <= 20; ++tick) {
+        g.tick(g.timers().tmrfrees);
+        check();
+    }
+    QVERIFY(!ui.spinswell->isHidden());
+    QVERIFY(ui.spinswell->geometry().contains(ui.spinsleft->geometry()));
+    g.finishSeries();
+    check();
+    QVERIFY(ui.spinswell->isHidden());
+    QCOMPARE(apart, 0);
+}
+
 void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest_data()
 {
     QTest::addColumn<int>("bet");
@@ -361,7 +383,7 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
     Game g(100000);
     VexoControls& ui = g.ui();
     g.press(button, kThreeSpecials);
-    QCOMPARE(g.st().betperline, bet);
+    QCOMPARE(g.machine().betperline(), bet);
     g.tick(g.timers().tmrfrees, 20);
     g.tick(g.timers().Timerwincounter);
     QVERIFY(g.timers().Timerrespin->isOn());
@@ -382,11 +404,11 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
     QCOMPARE(g.rig.rng.draws.size(), drawsBefore + 6);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(ui.pplay[k]->isShown(), k != button);
-    QCOMPARE(g.st().betperline, bet);
-    QCOMPARE(g.st().freespinsplayed, 2);
+    QCOMPARE(g.machine().betperline(), bet);
+    QCOMPARE(g.machine().freespinsplayed(), 2);
     QCOMPARE(text(ui.spinsleft), QStringLiteral("9"));
     QVERIFY(!g.v().keyPreview());
-    QCOMPARE(g.v().record().bank, 100000 - 25 * bet);
+    QCOMPARE(g.v().machine().record().bank, 100000 - 25 * bet);
 }
 
 void TestFreeSpins::collectByHand()
@@ -396,7 +418,7 @@ void TestFreeSpins::collectByHand()
     g.press(1, kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
     g.finishSeries(kSmallWin);
-    QCOMPARE(g.st().freespinwin, 131);
+    QCOMPARE(g.machine().freespinwin(), 131);
     QCOMPARE(text(ui.LABWIN), QStringLiteral("131"));
     QCOMPARE(text(ui.lblwin), QStringLiteral("$ 1.31"));
     QCOMPARE(text(ui.Lblcurrentwin), QStringLiteral("6"));
@@ -408,13 +430,13 @@ void TestFreeSpins::collectByHand()
     QCOMPARE(g.rig.sound.played, std::vector<int>{119});
     QCOMPARE(text(ui.LABWIN), QStringLiteral("131"));
     QCOMPARE(text(ui.lblwin), QStringLiteral("$ 1.31"));
-    QCOMPARE(g.v().record().bank, 475 + 131);
+    QCOMPARE(g.v().machine().record().bank, 475 + 131);
     QCOMPARE(text(ui.PANELBANK), QStringLiteral("606"));
     QCOMPARE(text(ui.Lblcredit), QStringLiteral("$ 6.06"));
-    QCOMPARE(g.st().lastfreespinwin, 131);
-    QCOMPARE(g.st().freespinwin, 0);
-    QCOMPARE(g.st().freespinstotal, 0);
-    QCOMPARE(g.st().freespinsplayed, 0);
+    QCOMPARE(g.machine().lastfreespinwin(), 131);
+    QCOMPARE(g.machine().freespinwin(), 0);
+    QCOMPARE(g.machine().freespinstotal(), 0);
+    QCOMPARE(g.machine().freespinsplayed(), 0);
     for (int k = 1; k <= 6; ++k)
         QVERIFY(ui.pplay[k]->isEnabled());
     for (int k = 1; k <= 5; ++k)
@@ -432,7 +454,7 @@ void TestFreeSpins::collectByHand()
     // Space spins again, as a paid spin.
     g.script(kQuietStops);
     QTest::keyClick(&g.v(), Qt::Key_Space);
-    QCOMPARE(g.v().record().bank, 606 - 25);
+    QCOMPARE(g.v().machine().record().bank, 606 - 25);
 }
 
 void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
@@ -442,19 +464,19 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     g.script(kThreeSpecials);
     QTest::mouseClick(ui.autoplayon, Qt::LeftButton);
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.machine().freespinmode());
     QVERIFY(!g.timers().tmrautospin->isOn());
     g.tick(g.timers().tmrfrees, 20);
     g.finishSeries(kSmallWin);
 
     // Collected inside the last spin's evaluation: the completion sound, then the collect's.
-    QVERIFY(!g.st().freespinmode);
+    QVERIFY(!g.machine().freespinmode());
     QCOMPARE(g.rig.sound.played.back(), 119);
     QCOMPARE(g.rig.sound.played.at(g.rig.sound.played.size() - 2), 125);
-    QCOMPARE(g.v().record().bank, 10000 - 25 + 131);
+    QCOMPARE(g.v().machine().record().bank, 10000 - 25 + 131);
     QCOMPARE(text(ui.PANELBANK), QStringLiteral("10106"));
-    QCOMPARE(g.st().lastfreespinwin, 131);
-    QCOMPARE(g.st().freespinstotal, 0);
+    QCOMPARE(g.machine().lastfreespinwin(), 131);
+    QCOMPARE(g.machine().freespinstotal(), 0);
     QVERIFY(ui.takewin->isHidden() && ui.freespinscompleted1->isHidden());
     QVERIFY(!ui.doublebutton->isEnabled());
     QVERIFY(!ui.btnoptions->isEnabled());
@@ -473,7 +495,7 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     g.tick(g.timers().tmrtick, 15);
     g.script(kQuietStops);
     g.tick(g.timers().tmrautospin);
-    QCOMPARE(g.v().record().bank, 10000 - 25 + 131 - 25);
+    QCOMPARE(g.v().machine().record().bank, 10000 - 25 + 131 - 25);
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
 }
 
@@ -484,7 +506,7 @@ void TestFreeSpins::uncollectedTotalIsNeverLost()
     g.press(1, kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
     g.finishSeries(kSmallWin);
-    QVERIFY(g.st().seriesAwaitsCollect());
+    QVERIFY(g.machine().seriesAwaitsCollect());
     QVERIFY(!g.v().maySpin());
     const size_t drawsBefore = g.rig.rng.draws.size();
 
@@ -498,8 +520,8 @@ void TestFreeSpins::uncollectedTotalIsNeverLost()
     g.tick(g.timers().Timerrespin);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.rig.rng.draws.size(), drawsBefore);
-    QCOMPARE(g.st().freespinwin, 131);
-    QCOMPARE(g.v().record().bank, 10000 - 25);
+    QCOMPARE(g.machine().freespinwin(), 131);
+    QCOMPARE(g.v().machine().record().bank, 10000 - 25);
 
     // Leaving the game credits it before the record is written.
     g.v().xit_Click();

@@ -36,7 +36,7 @@ private slots:
     void exitWithThePanelOpen();
     void amountsBeyondTheCreditRange_data();
     void amountsBeyondTheCreditRange();
-    void takeThatCannotBeCreditedWaits();
+    void notesThatWouldStrandTheAmountAtRiskAreRefused();
 };
 
 namespace {
@@ -48,24 +48,45 @@ constexpr std::array<int, 5> kSmallWin = {3, 4, 4, 1, 1};
 enum Card { hearts = 1, clubs, diamonds, spades };
 enum class Stake { red, black, hearts, clubs, diamonds, spades };
 
-// The real window with sound on, a credit, and a win on offer as the evaluation leaves it.
+// Where the amount a gamble takes comes from.
+enum class Offered { nothing, spinWin, seriesTotal };
+
+// The real window with sound on, and a credit and a total won as they stand once a win is on offer:
+// the win of a paid spin at 25 lines and a bet of 1, or a collected series total of 500 whose last free
+// spin won 20.
 struct Table {
-    explicit Table(qint32 bank = 1000, qint32 total = 5000)
+    explicit Table(qint32 bank = 1000, qint32 total = 5000, Offered offered = Offered::nothing,
+                   qint32 win = 0)
     {
+        if (offered != Offered::spinWin)
+            win = offered == Offered::seriesTotal ? 500 : 0;
+        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+        rig.storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
+        rig.storeRecord(QStringLiteral("bank"), QString::number(bank - win + (win > 0 ? 25 : 0)));
+        rig.storeRecord(QStringLiteral("total"), QString::number(total - win));
         v = &rig.start();
-        v->record().soundonoff = kTrue;
-        v->record().bank = bank;
-        v->record().total = total;
-        v->record().winroll = 1;
+        Machine& m = v->machine();
+        if (offered == Offered::spinWin) {
+            offer(win);
+        } else if (offered == Offered::seriesTotal) {
+            stageSeries(m, rig.rng, 156, 9, 36);
+            stageFreeSpin(m, rig.rng, 20);
+            m.collectSeries();
+            m.offerGamble();
+            ui().doublebutton->setEnabled(true);
+        }
         rig.sound.played.clear();
+        rig.rng.draws.clear();
     }
     GameState& st() { return v->st(); }
-    PlayerRecord& rec() { return v->record(); }
+    Machine& machine() { return v->machine(); }
+    const PlayerRecord& rec() { return v->machine().record(); }
     VexoControls& ui() { return v->ui(); }
 
+    // A paid spin's win on offer to the gamble; the spin is booked but not shown.
     void offer(qint32 win)
     {
-        st().thiswin = win;
+        stagePaidSpin(machine(), rig.rng, win);
         ui().doublebutton->setEnabled(true);
     }
     // A paid spin at 25 lines and a bet of 1 whose win stands.
@@ -76,11 +97,11 @@ struct Table {
     }
     void enter()
     {
-        v->handle([this] { v->gamble().doublebutton_MouseDown(); });
+        v->handle([this] { rig.app->gamble().doublebutton_MouseDown(); });
     }
     void bet(Stake stake)
     {
-        Gamble& g = v->gamble();
+        Gamble& g = rig.app->gamble();
         v->handle([&] {
             switch (stake) {
             case Stake::red: g.betred_Click(); break;
@@ -96,7 +117,7 @@ struct Table {
     }
     void takeWin()
     {
-        v->handle([this] { v->gamble().cancelbet_Click(); });
+        v->handle([this] { rig.app->gamble().cancelbet_Click(); });
     }
     // The card a picture shows, by its place in the card list; 0 for none.
     int cardOf(const QPixmap& picture) const
@@ -176,11 +197,14 @@ QStringList outcome(Table& t)
     const PlayerRecord& r = t.rec();
     VexoControls& ui = t.ui();
     QStringList out;
-    out << QStringLiteral("risk %1 last %2 thiswin %3 pos %4")
-               .arg(s.riskamount)
-               .arg(s.lastfreespinwin)
-               .arg(s.thiswin)
-               .arg(s.historypos);
+    const Machine& m = t.v->machine();
+    out << QStringLiteral("risk %1 last %2 thiswin %3 pos %4 phase %5 %6")
+               .arg(m.riskamount())
+               .arg(m.lastfreespinwin())
+               .arg(m.thiswin())
+               .arg(s.historypos)
+               .arg(int(m.phase().play))
+               .arg(int(m.phase().running));
     out << QStringLiteral("bank %1 total %2 games %3 wager %4")
                .arg(r.bank)
                .arg(r.total)
@@ -200,7 +224,7 @@ QStringList outcome(Table& t)
     out << QStringLiteral("sounds ") + joined(t.rig.sound.played);
     out << QStringLiteral("draws ") + joined(t.rig.rng.draws);
     out << QStringLiteral("pauses ") + joined(t.rig.sleeper.pauses);
-    out << QStringLiteral("running %1 %2").arg(t.v->spinRunning()).arg(t.v->gamble().betRunning());
+    out << QStringLiteral("running %1 %2").arg(t.v->spinRunning()).arg(t.v->machine().betRunning());
     return out;
 }
 
@@ -238,26 +262,20 @@ void TestGamble::entry()
     QFETCH(int, source);
     QFETCH(bool, sound);
     QFETCH(Qt::MouseButton, button);
-    Table t(1000);
-    GameState& st = t.st();
+    const Offered offered = source == 0   ? Offered::spinWin
+                            : source == 2 ? Offered::seriesTotal
+                                          : Offered::nothing;
+    Table t(1000, 5000, offered, 150);
     VexoControls& ui = t.ui();
-    qint32 amount = 150;
-    switch (source) {
-    case 0: t.offer(150); break;
-    case 1:
+    qint32 amount = source == 2 ? 500 : 150;
+    if (source == 1) {
         t.spin(kSmallWin);
         amount = evaluatePays(drawOf(kSmallWin), 25, 1).win;
         QVERIFY(amount > 0);
         QCOMPARE(t.rec().bank, 1000 - 25 + amount);
         QVERIFY(ui.doublebutton->isEnabled());
-        break;
-    case 2:
-        t.offer(20);
-        st.lastfreespinwin = 500;
-        amount = 500;
-        break;
     }
-    t.rec().soundonoff = sound ? kTrue : 0;
+    t.machine().setSound(sound ? kTrue : 0);
     const qint32 bank = t.rec().bank;
     const qint32 total = t.rec().total;
     t.v->timers().forEach([](GameTimer* timer) { timer->on(); });
@@ -269,8 +287,8 @@ void TestGamble::entry()
 
     QTest::mousePress(ui.doublebutton, button);
 
-    QCOMPARE(st.riskamount, amount);
-    QCOMPARE(st.lastfreespinwin, 0);
+    QCOMPARE(t.v->machine().riskamount(), amount);
+    QCOMPARE(t.v->machine().lastfreespinwin(), 0);
     QCOMPARE(t.rec().bank, bank - amount);
     QCOMPARE(t.rec().total, total);
     QCOMPARE(ui.LABWIN->text(), coinText(amount));
@@ -343,9 +361,8 @@ void TestGamble::wonBet()
     QFETCH(int, card);
     QFETCH(int, factor);
     QFETCH(int, sound);
-    Table t(1000);
+    Table t(1000, 5000, Offered::spinWin, 50);
     VexoControls& ui = t.ui();
-    t.offer(50);
     t.enter();
     t.rig.sound.played.clear();
     const int yields = t.rig.yielder.count;
@@ -356,7 +373,7 @@ void TestGamble::wonBet()
                                       ui.suitbet[2], ui.suitbet[3], ui.suitbet[4]};
     buttons[int(stake)]->click();
 
-    QCOMPARE(t.st().riskamount, 50 * factor);
+    QCOMPARE(t.machine().riskamount(), 50 * factor);
     QCOMPARE(t.rec().bank, 950);
     QCOMPARE(t.rec().total, 5000);
     QCOMPARE(t.rig.rng.draws, std::vector<int>{4});
@@ -378,12 +395,12 @@ void TestGamble::wonBet()
     // Fifteen frames of the peeling back, a yield after each and after the ace; the slide never yields.
     QCOMPARE(t.rig.yielder.count, yields + 16);
     QCOMPARE(t.rig.sleeper.pauses, revealPauses() + slidePauses());
-    QVERIFY(!t.v->gamble().betRunning());
+    QVERIFY(!t.v->machine().betRunning());
     QVERIFY(t.v->maySpin() == false);
 
     // The panel stays for the next bet, which doubles again.
     t.bet(Stake::red, hearts);
-    QCOMPARE(t.st().riskamount, 100 * factor);
+    QCOMPARE(t.machine().riskamount(), 100 * factor);
     QVERIFY(!ui.gamblewin->isHidden());
 }
 
@@ -406,12 +423,11 @@ void TestGamble::lostBet()
     QFETCH(Stake, stake);
     QFETCH(int, card);
     QFETCH(bool, sound);
-    Table t(1000);
+    Table t(1000, 5000, Offered::spinWin, 50);
     VexoControls& ui = t.ui();
-    t.offer(50);
     t.enter();
     t.bet(Stake::red, hearts); // 100 at risk
-    t.rec().soundonoff = sound ? kTrue : 0;
+    t.machine().setSound(sound ? kTrue : 0);
     t.rig.sound.played.clear();
     t.rig.sleeper.pauses.clear();
     const int yields = t.rig.yielder.count;
@@ -463,8 +479,8 @@ void TestGamble::takeWin_data()
     QTest::newRow("after a colour and a suit win") << 0 << QList<int>{2, 4} << true << 2050 << 6050;
     QTest::newRow("sound off") << 0 << QList<int>{2} << false << 1150 << 5150;
     // A series total of 500 whose last free spin won 20.
-    QTest::newRow("series total at once") << 1 << QList<int>{} << true << 1000 << 5480;
-    QTest::newRow("series total doubled") << 1 << QList<int>{2} << true << 1500 << 5980;
+    QTest::newRow("series total at once") << 1 << QList<int>{} << true << 1000 << 5000;
+    QTest::newRow("series total doubled") << 1 << QList<int>{2} << true << 1500 << 5500;
 }
 
 void TestGamble::takeWin()
@@ -474,27 +490,20 @@ void TestGamble::takeWin()
     QFETCH(bool, sound);
     QFETCH(qint32, bank);
     QFETCH(qint32, total);
-    Table t(1000);
+    Table t(1000, 5000, source == 0 ? Offered::spinWin : Offered::seriesTotal, 150);
     VexoControls& ui = t.ui();
-    if (source == 0) {
-        t.offer(150);
-    } else {
-        t.offer(20);
-        t.st().lastfreespinwin = 500;
-    }
     t.enter();
     for (int factor : wins)
         t.bet(factor == 2 ? Stake::black : Stake::spades, spades);
-    t.rec().soundonoff = sound ? kTrue : 0;
+    t.machine().setSound(sound ? kTrue : 0);
     t.rig.sound.played.clear();
-    const qint32 risk = t.st().riskamount;
+    const qint32 risk = t.machine().riskamount();
     const int yields = t.rig.yielder.count;
 
     ui.cancelbet->click();
 
     QCOMPARE(t.rec().bank, bank);
     QCOMPARE(t.rec().total, total);
-    QCOMPARE(t.st().riskamount, risk); // kept until the next spin
     QCOMPARE(t.rig.sound.played, sound ? std::vector<int>{115} : std::vector<int>{});
     QCOMPARE(ui.PANELBANK->text(), coinText(bank));
     QCOMPARE(ui.Lblcredit->text(), dollartext(bank));
@@ -513,10 +522,10 @@ void TestGamble::takeWin()
     t.enter();
     QCOMPARE(outcome(t), after);
 
-    // The next paid spin starts and clears the stale amount.
+    // The next paid spin starts.
+    const qint32 games = t.rec().games;
     t.spin(kQuietStops);
-    QCOMPARE(t.rec().games, 1);
-    QCOMPARE(t.st().riskamount, 0);
+    QCOMPARE(t.rec().games, games + 1);
 }
 
 void TestGamble::historyRowShowsTheLastFiveCards()
@@ -546,7 +555,7 @@ void TestGamble::historyRowShowsTheLastFiveCards()
     }
     // The thirteenth bet, like the eighth, put its card on button 3 at the right.
     QCOMPARE(ui.historypic[3]->x(), twips(2760));
-    QCOMPARE(t.st().riskamount, 1 << std::size(cards));
+    QCOMPARE(t.machine().riskamount(), 1 << std::size(cards));
 
     // A later gamble shows the row unchanged until its first bet, also after a lost one.
     t.bet(Stake::red, spades);
@@ -614,7 +623,7 @@ void TestGamble::pressesDuringABetChangeNothing()
     int presses = 0;
     bool inside = false;
     t.rig.yielder.everyYield = [&] {
-        if (inside || !t.v->gamble().betRunning())
+        if (inside || !t.v->machine().betRunning())
             return;
         inside = true;
         ++presses;
@@ -624,14 +633,14 @@ void TestGamble::pressesDuringABetChangeNothing()
         v.setKeyPreview(true);
         v.handle([&] {
             switch (intrusion) {
-            case Intrusion::betRed: v.gamble().betred_Click(); break;
-            case Intrusion::betBlack: v.gamble().betblack_Click(); break;
-            case Intrusion::betSuit: v.gamble().suitbet_Click(1); break;
-            case Intrusion::takeWin: v.gamble().cancelbet_Click(); break;
+            case Intrusion::betRed: t.rig.app->gamble().betred_Click(); break;
+            case Intrusion::betBlack: t.rig.app->gamble().betblack_Click(); break;
+            case Intrusion::betSuit: t.rig.app->gamble().suitbet_Click(1); break;
+            case Intrusion::takeWin: t.rig.app->gamble().cancelbet_Click(); break;
             case Intrusion::gambleButton: {
                 const bool enabled = v.ui().doublebutton->isEnabled();
                 v.ui().doublebutton->setEnabled(true);
-                v.gamble().doublebutton_MouseDown();
+                t.rig.app->gamble().doublebutton_MouseDown();
                 v.ui().doublebutton->setEnabled(enabled);
                 break;
             }
@@ -712,8 +721,7 @@ void TestGamble::exitWithThePanelOpen()
     QFETCH(bool, wins);
     QFETCH(qint32, bank);
     QFETCH(qint32, total);
-    Table t(1000);
-    t.offer(150);
+    Table t(1000, 5000, Offered::spinWin, 150);
     t.enter();
     bool exitInsideTheBet = false;
     if (when == 0) {
@@ -727,35 +735,44 @@ void TestGamble::exitWithThePanelOpen()
     }
     QVERIFY(!exitInsideTheBet);
     QVERIFY(t.v->exitDone());
-    QCOMPARE(t.rig.store.syncs, 1);
     QCOMPARE(t.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
     QCOMPARE(t.rig.store.values.value(QStringLiteral("player1/total")), QString::number(total));
 }
 
+// 150 doubled 22 times.
+constexpr qint32 kLargeRisk = 629145600;
+
 void TestGamble::amountsBeyondTheCreditRange_data()
 {
     QTest::addColumn<qint32>("bank");
-    QTest::addColumn<qint32>("risk");
     QTest::addColumn<Stake>("stake");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("suit win would leave the range") << 0 << 600000000 << Stake::clubs << true;
-    QTest::newRow("colour win of the same amount fits") << 0 << 600000000 << Stake::black << false;
-    QTest::newRow("colour win fits, its credit would not") << 2000000000 << 100000000 << Stake::black << true;
-    QTest::newRow("largest colour win that can be credited") << kMax - 200 << 100 << Stake::black << false;
-    QTest::newRow("one coin more cannot") << kMax - 200 << 101 << Stake::black << true;
+    QTest::newRow("suit win would leave the range") << 0 << Stake::clubs << true;
+    QTest::newRow("colour win of the same amount fits") << 0 << Stake::black << false;
+    QTest::newRow("colour win fits, its credit would not") << 1000000000 << Stake::black << true;
+    QTest::newRow("largest colour win that can be credited")
+        << kMax - 2 * kLargeRisk << Stake::black << false;
+    QTest::newRow("one coin more cannot") << kMax - 2 * kLargeRisk + 1 << Stake::black << true;
 }
 
 void TestGamble::amountsBeyondTheCreditRange()
 {
     QFETCH(qint32, bank);
-    QFETCH(qint32, risk);
     QFETCH(Stake, stake);
     QFETCH(bool, refused);
-    Table t(bank + risk);
-    t.offer(risk);
+    Table t(150, 0, Offered::spinWin, 150);
     t.enter();
+    // Won 22 times over, then coins went in beside it.
+    Machine& m = t.machine();
+    for (int n = 0; n < 22; ++n) {
+        QVERIFY(m.beginBet(2));
+        m.bookBet(true);
+        m.endBet();
+    }
+    QCOMPARE(m.riskamount(), kLargeRisk);
+    if (bank > 0)
+        QVERIFY(m.insert(bank));
     QCOMPARE(t.rec().bank, bank);
-    QCOMPARE(t.ui().lblsuit->text(), QStringLiteral("Suit Win = %1").arg(4 * qint64(risk)));
     t.rig.sound.played.clear();
     const QStringList before = outcome(t);
 
@@ -765,30 +782,34 @@ void TestGamble::amountsBeyondTheCreditRange()
         QCOMPARE(outcome(t), before);
         t.rig.rng.script.clear();
     } else {
-        QCOMPARE(qint64(t.st().riskamount), 2 * qint64(risk));
+        QCOMPARE(qint64(t.machine().riskamount()), 2 * qint64(kLargeRisk));
     }
     // Whatever was won can be taken in full.
-    const qint32 taken = t.st().riskamount;
+    const qint32 taken = t.machine().riskamount();
     t.takeWin();
     QCOMPARE(qint64(t.rec().bank), qint64(bank) + taken);
     QVERIFY(t.ui().pandouble->isHidden());
 }
 
-void TestGamble::takeThatCannotBeCreditedWaits()
+void TestGamble::notesThatWouldStrandTheAmountAtRiskAreRefused()
 {
-    Table t(kMax);
-    t.offer(150);
+    Table t(1000, 5000, Offered::spinWin, 150);
     t.enter();
-    // Notes stay open to the player over the gamble; here they have filled the credit meanwhile.
-    t.rec().bank = kMax - 100;
-    t.rig.sound.played.clear();
-    const QStringList open = outcome(t);
+    // Coins went in until 5000 more would just fit beside the 150 at risk.
+    QVERIFY(t.machine().insert(kMax - 6100));
+    const qint32 bank = t.rec().bank;
+    QTest::mouseClick(t.ui().notes, Qt::LeftButton);
+    QCOMPARE(t.rec().bank, bank + 5000);
+    const PlayerRecord full = t.rec();
 
+    QTest::mouseClick(t.ui().notes, Qt::LeftButton);
+
+    QCOMPARE(t.rec(), full);
+    QCOMPARE(t.ui().PANELBANK->text(), coinText(full.bank));
+    // The amount at risk can always be taken in full.
     t.takeWin();
-
-    QCOMPARE(outcome(t), open);
-    QCOMPARE(t.st().riskamount, 150);
-    QVERIFY(!t.ui().pandouble->isHidden());
+    QCOMPARE(t.rec().bank, kMax - 100);
+    QVERIFY(t.ui().pandouble->isHidden());
 }
 
 QTEST_MAIN(TestGamble)

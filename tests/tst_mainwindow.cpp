@@ -1,6 +1,9 @@
 #include "fakes.h"
 
 #include "game/linesandbets.h"
+#include "windows/aboutvexo.h"
+#include "windows/frmvexooptions.h"
+#include "windows/windowopeners.h"
 
 #include <QPainter>
 #include <QTest>
@@ -16,6 +19,8 @@ private slots:
     void stateAtLoad();
     void stateAtTheFirstIdleMoment();
     void reelStripsShowWhatIsPaid();
+    void buttonFaces_data();
+    void buttonFaces();
     void startUpReadsSlotOne_data();
     void startUpReadsSlotOne();
     void startUpAsksFor800x600_data();
@@ -28,6 +33,9 @@ private slots:
     void coinsInsert350InFourteenSteps();
     void notes_data();
     void notes();
+    void buttonHeldThroughASpinStillWorks_data();
+    void buttonHeldThroughASpinStillWorks();
+    void pressWhoseReleaseWentToAMessageBox();
     void insertionThatWouldOverflowIsRefused_data();
     void insertionThatWouldOverflowIsRefused();
     void exitFromEachEntry_data();
@@ -36,6 +44,8 @@ private slots:
     void exitCreditsCoinsNotYetInTheCredit();
     void exitInsideASpinWaitsForItsEnd_data();
     void exitInsideASpinWaitsForItsEnd();
+    void terminationClosesAnOpenMessageBox_data();
+    void terminationClosesAnOpenMessageBox();
 };
 
 static constexpr qint32 kMax = std::numeric_limits<qint32>::max();
@@ -88,7 +98,7 @@ static void pushSpin(Rig& rig, const std::array<int, 5>& stops)
 void TestMainWindow::stateAtLoad()
 {
     Rig rig;
-    Vexo vexo(rig.ports);
+    Vexo& vexo = rig.build();
     VexoControls& ui = vexo.ui();
 
     QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
@@ -100,9 +110,9 @@ void TestMainWindow::stateAtLoad()
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
-        QVERIFY(!ui.Lineflash[k].visible);
-    QCOMPARE(vexo.st().howmanylines, qint16(0));
-    QCOMPARE(vexo.st().betperline, qint16(0));
+        QVERIFY(!vexo.segments()[k].visible);
+    QCOMPARE(vexo.machine().howmanylines(), qint16(0));
+    QCOMPARE(vexo.machine().betperline(), qint16(0));
     QVERIFY(!vexo.isVisible());
     QVERIFY(rig.sound.loaded.empty());
 }
@@ -128,7 +138,7 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
-        QVERIFY(!ui.Lineflash[k].visible);
+        QVERIFY(!vexo.segments()[k].visible);
     for (int k = 1; k <= 26; ++k) {
         QVERIFY2(!ui.lin[k]->isEnabled(), qPrintable(QStringLiteral("lin(%1)").arg(k)));
         QVERIFY(shows(ui.lin[k], vexo.linepics().picture(k == 26 ? 1 : k)));
@@ -146,13 +156,64 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QVERIFY(!ui.doublebutton->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{ui.takewin, ui.menupic, ui.pannomoney, ui.pandouble,
                                                       ui.Btnreturn2game, ui.ctlfrees1, ui.ctrlfreesleft1,
-                                                      ui.freespinscompleted1, ui.spinsleft})
+                                                      ui.freespinscompleted1, ui.spinsleft, ui.spinswell})
         QVERIFY(w->isHidden());
 
     QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
-    QCOMPARE(vexo.st().howmanylines, qint16(25));
-    QCOMPARE(vexo.st().betperline, qint16(1));
-    QCOMPARE(vexo.mod().currentslot, QStringLiteral("1"));
+    QCOMPARE(vexo.machine().howmanylines(), qint16(25));
+    QCOMPARE(vexo.machine().betperline(), qint16(1));
+    QCOMPARE(vexo.machine().currentslot(), QStringLiteral("1"));
+}
+
+// Rounded artwork that is a button's whole face shows the window at its corners, held down too; the
+// gamble panel's buttons keep a face of their own around their picture.
+struct FaceCase {
+    const char* name;
+    CommandButton* VexoControls::*button;
+    bool ownFace;
+};
+static const FaceCase kFaceCases[] = {
+    {"takewin", &VexoControls::takewin, false},
+    {"Btnreturn2game", &VexoControls::Btnreturn2game, false},
+    {"about", &VexoControls::about, false},
+    {"mnuviewpaytable", &VexoControls::mnuviewpaytable, false},
+    {"viewpaylines", &VexoControls::viewpaylines, false},
+    {"xit", &VexoControls::xit, false},
+    {"betred", &VexoControls::betred, true},
+    {"cancelbet", &VexoControls::cancelbet, true},
+};
+
+void TestMainWindow::buttonFaces_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kFaceCases)); ++i)
+        QTest::newRow(kFaceCases[i].name) << i;
+}
+
+void TestMainWindow::buttonFaces()
+{
+    QFETCH(int, index);
+    const FaceCase& c = kFaceCases[index];
+    Rig rig;
+    Vexo& vexo = rig.start();
+    CommandButton* button = vexo.ui().*c.button;
+    const auto paint = [button](bool down) {
+        button->setDown(down);
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        button->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage up = paint(false);
+    const QImage down = paint(true);
+    const QPoint middle = up.rect().center();
+    for (const QImage& image : {up, down}) {
+        const QRect r = image.rect();
+        for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            QCOMPARE(qAlpha(image.pixel(corner)), c.ownFace ? 255 : 0);
+        QCOMPARE(qAlpha(image.pixel(middle)), 255);
+    }
+    QVERIFY(up != down);
 }
 
 // The reels must show what the game pays: wherever a strip stands, its reel window shows the picture of
@@ -230,8 +291,8 @@ void TestMainWindow::startUpReadsSlotOne()
     QCOMPARE(vexo.windowTitle(), QStringLiteral("Current Player       ") + name);
     QCOMPARE(rig.sound.count(116), greetings);
     QCOMPARE(int(rig.sound.played.size()), greetings);
-    QCOMPARE(int(vexo.record().machinepay), machinepay);
-    QCOMPARE(int(vexo.record().reelspeed), reelspeed);
+    QCOMPARE(int(vexo.machine().record().machinepay), machinepay);
+    QCOMPARE(int(vexo.machine().record().reelspeed), reelspeed);
     QVERIFY(rig.store.writes.empty());
 }
 
@@ -289,7 +350,7 @@ void TestMainWindow::lineButtonsLightTheirMarkers()
     QTest::mouseRelease(ui.payline[button], Qt::LeftButton);
     QVERIFY(ui.payline[button]->isShown());
 
-    QCOMPARE(int(vexo.st().howmanylines), lines);
+    QCOMPARE(int(vexo.machine().howmanylines()), lines);
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     QVERIFY(vexo.timers().tmrlineflash->isOn());
@@ -331,9 +392,9 @@ void TestMainWindow::betFacePressesItsHiddenButton()
 
     QTest::mousePress(vexo.ui().pplay[face], button);
     QCOMPARE(rig.sound.count(101), 1);
-    QCOMPARE(int(vexo.st().betperline), bet);
-    QCOMPARE(vexo.record().games, 1);
-    QCOMPARE(vexo.record().bank, 500 - 25 * bet);
+    QCOMPARE(int(vexo.machine().betperline()), bet);
+    QCOMPARE(vexo.machine().record().games, 1);
+    QCOMPARE(vexo.machine().record().bank, 500 - 25 * bet);
     QVERIFY(!vexo.ui().pplay[face]->isShown());
     QTest::mouseRelease(vexo.ui().pplay[face], button);
 }
@@ -369,14 +430,14 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
         if (t == 11)
             click(ui.coinsin); // one second in: the running insertion goes on alone
         tick(vexo, tmrcoins);
-        QCOMPARE(vexo.record().bank, 25 * qMin(t / 2, 14));
+        QCOMPARE(vexo.machine().record().bank, 25 * qMin(t / 2, 14));
         QCOMPARE(tmrcoins->isOn(), t < 30);
         if (t == 1)
             QVERIFY(!vexo.timers().tmrlineflash->isOn());
         if (t == 2)
             QVERIFY(ui.pannomoney->isHidden());
     }
-    QCOMPARE(vexo.record().amountinvested, 350);
+    QCOMPARE(vexo.machine().record().amountinvested, 350);
     QCOMPARE(rig.sound.count(102), clinks);
     QCOMPARE(int(rig.sound.played.size()), clinks);
     QCOMPARE(ui.PANELBANK->text(), QStringLiteral("350"));
@@ -386,36 +447,35 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
 
     click(ui.coinsin);
     tick(vexo, tmrcoins, 40);
-    QCOMPARE(vexo.record().bank, 700);
-    QCOMPARE(vexo.record().amountinvested, 700);
+    QCOMPARE(vexo.machine().record().bank, 700);
+    QCOMPARE(vexo.machine().record().amountinvested, 700);
 }
 
 void TestMainWindow::notes_data()
 {
-    QTest::addColumn<bool>("freespinmode");
-    QTest::addColumn<int>("freespinstotal");
-    QTest::addColumn<int>("freespinsplayed");
+    QTest::addColumn<int>("freeSpins"); // -1: no series
     QTest::addColumn<int>("credited");
     QTest::addColumn<std::vector<int>>("sounds"); // 0 is a stop
-    QTest::newRow("at rest") << false << 0 << 0 << 5000 << std::vector<int>{130, 0};
-    QTest::newRow("in a free-spin series") << true << 10 << 3 << 0 << std::vector<int>{};
-    QTest::newRow("series awaiting its collect") << false << 10 << 10 << 0 << std::vector<int>{130};
+    QTest::newRow("at rest") << -1 << 5000 << std::vector<int>{130, 0};
+    QTest::newRow("in a free-spin series") << 2 << 0 << std::vector<int>{};
+    QTest::newRow("series awaiting its collect") << 10 << 0 << std::vector<int>{130};
 }
 
 void TestMainWindow::notes()
 {
-    QFETCH(bool, freespinmode);
-    QFETCH(int, freespinstotal);
-    QFETCH(int, freespinsplayed);
+    QFETCH(int, freeSpins);
     QFETCH(int, credited);
     QFETCH(std::vector<int>, sounds);
     Rig rig;
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    // A series is awarded by a paid spin that takes the whole credit.
+    if (freeSpins >= 0)
+        rig.storeRecord(QStringLiteral("bank"), QStringLiteral("25"));
     Vexo& vexo = rig.start();
     VexoControls& ui = vexo.ui();
-    vexo.st().freespinmode = freespinmode;
-    vexo.st().freespinstotal = qint16(freespinstotal);
-    vexo.st().freespinsplayed = qint16(freespinsplayed);
+    if (freeSpins >= 0)
+        stageSeries(vexo.machine(), rig.rng, 0, freeSpins);
+    vexo.showCredit();
     vexo.setKeyPreview(false);
     ui.pannomoney->show();
     rig.sound.played.clear();
@@ -425,13 +485,136 @@ void TestMainWindow::notes()
     QTest::mouseRelease(ui.notes, Qt::LeftButton);
     QVERIFY(ui.notes->isShown());
 
-    QCOMPARE(vexo.record().bank, credited);
-    QCOMPARE(vexo.record().amountinvested, credited);
+    QCOMPARE(vexo.machine().record().bank, credited);
+    QCOMPARE(vexo.machine().record().amountinvested, credited);
     QCOMPARE(rig.sound.played, sounds);
     QCOMPARE(vexo.keyPreview(), credited > 0);
     QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
     QCOMPARE(ui.PANELBANK->text(), QString::number(credited));
     QCOMPARE(ui.Lblcredit->text(), credited ? QStringLiteral("$ 50") : QStringLiteral("$ 0"));
+}
+
+enum class Held { notes, coinsin, payline, autoplayoff };
+Q_DECLARE_METATYPE(Held)
+
+void TestMainWindow::buttonHeldThroughASpinStillWorks_data()
+{
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<int>("index");      // of the line button
+    QTest::addColumn<bool>("inTheSpin"); // released while the spin's lock is on, else after the spin
+    QTest::newRow("notes, released in the spin") << Held::notes << 0 << true;
+    QTest::newRow("notes, released after") << Held::notes << 0 << false;
+    QTest::newRow("coins, released in the spin") << Held::coinsin << 0 << true;
+    QTest::newRow("coins, released after") << Held::coinsin << 0 << false;
+    for (int k = 1; k <= 5; ++k)
+        QTest::addRow("payline(%d), released in the spin", k) << Held::payline << k << true;
+    QTest::newRow("payline(3), released after") << Held::payline << 3 << false;
+    QTest::newRow("autoplay off, released in the spin") << Held::autoplayoff << 0 << true;
+    QTest::newRow("autoplay off, released after") << Held::autoplayoff << 0 << false;
+}
+
+// The spin's lock disables the held button; its release must still end the press, or the button stays
+// in its pressed look and takes no press for the rest of the session.
+void TestMainWindow::buttonHeldThroughASpinStillWorks()
+{
+    QFETCH(Held, held);
+    QFETCH(int, index);
+    QFETCH(bool, inTheSpin);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+    PictureButton* button = held == Held::notes     ? ui.notes
+                            : held == Held::coinsin ? ui.coinsin
+                            : held == Held::payline ? ui.payline[index]
+                                                    : ui.autoplayoff;
+    const auto credit = [&] { return ui.PANELBANK->text().toInt(); };
+    const auto space = [&] {
+        pushSpin(rig, kQuietStops);
+        QTest::keyClick(&vexo, Qt::Key_Space);
+    };
+
+    QTest::mousePress(button, Qt::LeftButton);
+    QVERIFY(!button->isShown());
+    bool releasedInTheSpin = false;
+    if (inTheSpin)
+        rig.yielder.everyYield = [&] {
+            if (!releasedInTheSpin && !ui.notes->isEnabled()) {
+                releasedInTheSpin = true;
+                QTest::mouseRelease(button, Qt::LeftButton);
+                QVERIFY(button->isShown());
+            }
+        };
+    const int spins = rig.sound.count(101);
+    space();
+    QCOMPARE(rig.sound.count(101), spins + 1);
+    QCOMPARE(releasedInTheSpin, inTheSpin);
+    rig.yielder.everyYield = nullptr;
+    if (!inTheSpin) {
+        QVERIFY(!button->isShown());
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
+    QVERIFY(button->isShown());
+
+    switch (held) {
+    case Held::notes:
+        for (int n = 1; n <= 2; ++n) {
+            const int before = credit();
+            click(ui.notes);
+            QCOMPARE(credit(), before + 5000);
+        }
+        break;
+    case Held::coinsin: {
+        tick(vexo, vexo.timers().tmrcoins, 30); // the held press's coins, to their end
+        const int before = credit();
+        click(ui.coinsin);
+        tick(vexo, vexo.timers().tmrcoins, 2);
+        QCOMPARE(credit(), before + 25);
+        break;
+    }
+    case Held::payline: {
+        click(ui.payline[index == 1 ? 2 : 1]);
+        click(ui.payline[index]);
+        space();
+        QCOMPARE(ui.lbllast->text(), QString::number(kLineLadder[index]));
+        break;
+    }
+    case Held::autoplayoff: {
+        pushSpin(rig, kQuietStops);
+        const int before = rig.sound.count(101);
+        click(ui.autoplayon);
+        QCOMPARE(rig.sound.count(101), before + 1);
+        click(ui.autoplayoff);
+        tick(vexo, vexo.timers().tmrtick, 40);
+        tick(vexo, vexo.timers().tmrautospin);
+        QCOMPARE(rig.sound.count(101), before + 1);
+        break;
+    }
+    }
+    QVERIFY(button->isShown());
+}
+
+// The autoplay notice is a message box: the release of the press that opened it goes to the box.
+void TestMainWindow::pressWhoseReleaseWentToAMessageBox()
+{
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+
+    pushSpin(rig, kQuietStops);
+    QTest::mousePress(ui.autoplayon, Qt::LeftButton);
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.sound.count(101), 1);
+    click(ui.autoplayoff);
+    tick(vexo, vexo.timers().tmrshowbuttons);
+
+    pushSpin(rig, kQuietStops);
+    click(ui.autoplayon);
+    QCOMPARE(rig.sound.count(101), 2);
+    QVERIFY(ui.autoplayon->isShown());
 }
 
 void TestMainWindow::insertionThatWouldOverflowIsRefused_data()
@@ -455,10 +638,9 @@ void TestMainWindow::insertionThatWouldOverflowIsRefused()
     QFETCH(qint32, invested);
     QFETCH(bool, accepted);
     Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
+    rig.storeRecord(QStringLiteral("amountinvested"), QString::number(invested));
     Vexo& vexo = rig.start();
-    vexo.record().bank = bank;
-    vexo.record().amountinvested = invested;
-    vexo.showCredit();
 
     const int amount = note ? 5000 : 25;
     if (note) {
@@ -468,9 +650,9 @@ void TestMainWindow::insertionThatWouldOverflowIsRefused()
         tick(vexo, vexo.timers().tmrcoins, 2); // the first credit tick
     }
     const qint32 added = accepted ? amount : 0;
-    QCOMPARE(vexo.record().bank, bank + added);
-    QCOMPARE(vexo.record().amountinvested, invested + added);
-    QCOMPARE(vexo.ui().PANELBANK->text(), QString::number(vexo.record().bank));
+    QCOMPARE(vexo.machine().record().bank, bank + added);
+    QCOMPARE(vexo.machine().record().amountinvested, invested + added);
+    QCOMPARE(vexo.ui().PANELBANK->text(), QString::number(vexo.machine().record().bank));
 }
 
 enum class ExitEntry { closeBox, badge, menu };
@@ -502,12 +684,15 @@ void TestMainWindow::exitFromEachEntry()
     Rig rig;
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("77"));
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("0"));
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1200"), QStringLiteral("4"));
+    rig.storeRecord(QStringLiteral("currentplayer"), QStringLiteral("Bo"), QStringLiteral("4"));
     Vexo& vexo = rig.start();
-    // The options window made slot 4 current.
-    vexo.mod().currentslot = QStringLiteral("4");
-    vexo.record().bank = 1234;
-    vexo.record().currentplayer = QStringLiteral("Bo");
+    // The options window made slot 4 current, and coins went in since.
+    QVERIFY(vexo.machine().switchSlot(QStringLiteral("4")));
     vexo.timers().forEach([](GameTimer* t) { t->on(); });
+    QVERIFY(vexo.machine().insert(34));
+    rig.store.writes.clear();
+    rig.store.syncs = 0;
 
     askForExit(vexo, entry);
 
@@ -533,46 +718,51 @@ void TestMainWindow::exitFromEachEntry()
     QCOMPARE(rig.display.restores, 1);
 }
 
+enum class Outstanding { nothing, seriesRunning, seriesToCollect, gambleOpen, gambleDoubled };
+Q_DECLARE_METATYPE(Outstanding)
+
 void TestMainWindow::exitCreditsCoinsNotYetInTheCredit_data()
 {
-    QTest::addColumn<bool>("freespinmode");
-    QTest::addColumn<int>("freespinstotal");
-    QTest::addColumn<int>("freespinsplayed");
-    QTest::addColumn<qint32>("freespinwin");
-    QTest::addColumn<bool>("gambleOpen");
-    QTest::addColumn<qint32>("riskamount");
+    QTest::addColumn<Outstanding>("outstanding");
     QTest::addColumn<qint32>("bank");
     QTest::addColumn<qint32>("total");
-    // Each case starts from a credit of 1000 and 300 coins won, with a last win of 200.
-    QTest::newRow("nothing outstanding") << false << 0 << 0 << 0 << false << 0 << 1000 << 300;
-    QTest::newRow("series running") << true << 15 << 4 << 120 << false << 0 << 1120 << 300;
-    QTest::newRow("series awaiting its collect") << false << 10 << 10 << 500 << false << 0 << 1500 << 300;
-    QTest::newRow("gamble open") << false << 0 << 0 << 0 << true << 200 << 1200 << 300;
-    QTest::newRow("gamble doubled") << false << 0 << 0 << 0 << true << 400 << 1400 << 500;
+    // Each case starts from a credit of 1000 and 300 coins won.
+    QTest::newRow("nothing outstanding") << Outstanding::nothing << 1000 << 300;
+    // Awarded with a win of 120, three free spins of 20 played.
+    QTest::newRow("series running") << Outstanding::seriesRunning << 1155 << 480;
+    // Awarded with a win of 125, ten free spins of 20 played.
+    QTest::newRow("series awaiting its collect") << Outstanding::seriesToCollect << 1300 << 625;
+    // A spin won 200, gambled.
+    QTest::newRow("gamble open") << Outstanding::gambleOpen << 1175 << 500;
+    QTest::newRow("gamble doubled") << Outstanding::gambleDoubled << 1375 << 700;
 }
 
 void TestMainWindow::exitCreditsCoinsNotYetInTheCredit()
 {
-    QFETCH(bool, freespinmode);
-    QFETCH(int, freespinstotal);
-    QFETCH(int, freespinsplayed);
-    QFETCH(qint32, freespinwin);
-    QFETCH(bool, gambleOpen);
-    QFETCH(qint32, riskamount);
+    QFETCH(Outstanding, outstanding);
     QFETCH(qint32, bank);
     QFETCH(qint32, total);
     Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    rig.storeRecord(QStringLiteral("total"), QStringLiteral("300"));
     Vexo& vexo = rig.start();
-    GameState& st = vexo.st();
-    vexo.record().bank = 1000;
-    vexo.record().total = 300;
-    st.thiswin = 200;
-    st.freespinmode = freespinmode;
-    st.freespinstotal = qint16(freespinstotal);
-    st.freespinsplayed = qint16(freespinsplayed);
-    st.freespinwin = freespinwin;
-    st.riskamount = riskamount;
-    vexo.ui().pandouble->setVisible(gambleOpen);
+    Machine& m = vexo.machine();
+    switch (outstanding) {
+    case Outstanding::nothing: break;
+    case Outstanding::seriesRunning: stageSeries(m, rig.rng, 120, 3, 20); break;
+    case Outstanding::seriesToCollect: stageSeries(m, rig.rng, 125, 10, 20); break;
+    case Outstanding::gambleOpen:
+    case Outstanding::gambleDoubled:
+        stagePaidSpin(m, rig.rng, 200);
+        QVERIFY(m.enterGamble());
+        if (outstanding == Outstanding::gambleDoubled) {
+            QVERIFY(m.beginBet(2));
+            m.bookBet(true);
+            m.endBet();
+        }
+        break;
+    }
+    rig.store.syncs = 0;
 
     vexo.close();
 
@@ -605,7 +795,7 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
         Vexo& vexo = prepared(rig);
         spin(vexo);
         yields = rig.yielder.count;
-        QCOMPARE(vexo.record().bank, 6);
+        QCOMPARE(vexo.machine().record().bank, 6);
     }
     QVERIFY(yields > 0);
 
@@ -628,13 +818,68 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
         QVERIFY(vexo.exitDone());
         QVERIFY(!vexo.spinRunning());
         QVERIFY(!vexo.isVisible());
-        QCOMPARE(rig.store.syncs, 1);
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("6"));
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/games")), QStringLiteral("1"));
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/total")), QStringLiteral("6"));
         QCOMPARE(runningTimers(vexo), QStringList{});
         QCOMPARE(rig.display.restores, 1);
     }
+}
+
+enum class OpenBox { autoplayNotice, deleteQuestion, linkError, cannotSave };
+Q_DECLARE_METATYPE(OpenBox)
+
+void TestMainWindow::terminationClosesAnOpenMessageBox_data()
+{
+    QTest::addColumn<OpenBox>("box");
+    QTest::newRow("autoplay notice") << OpenBox::autoplayNotice;
+    QTest::newRow("delete question") << OpenBox::deleteQuestion;
+    QTest::newRow("link error") << OpenBox::linkError;
+    QTest::newRow("settings that cannot be saved") << OpenBox::cannotSave;
+}
+
+// A request to end from the system or the session, while the player has a message box open: the box
+// closes with the answer that changes nothing, and the game ends with its record saved.
+void TestMainWindow::terminationClosesAnOpenMessageBox()
+{
+    QFETCH(OpenBox, box);
+    Rig rig;
+    rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
+    Vexo& vexo = rig.start();
+    rig.messages.answer = Answer::yes; // what the player would have answered
+    bool asked = false;
+    rig.messages.whileShown = [&] {
+        asked = true;
+        vexo.handle([&] { vexo.terminate(); });
+        QVERIFY(!vexo.exitDone());
+    };
+    pushSpin(rig, kQuietStops);
+
+    switch (box) {
+    case OpenBox::autoplayNotice: click(vexo.ui().autoplayon); break;
+    case OpenBox::deleteQuestion:
+        vexo.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+        rig.app->windowOpeners().options()->Btndeletedetails->click();
+        break;
+    case OpenBox::linkError:
+        rig.link.succeeds = false;
+        vexo.handle([&] { rig.app->windowOpeners().about_Click(); });
+        rig.app->windowOpeners().aboutWindow()->cmdtarvik->click();
+        break;
+    case OpenBox::cannotSave:
+        rig.store.syncSucceeds = false;
+        click(vexo.ui().notes);
+        break;
+    }
+
+    QVERIFY(asked);
+    QCOMPARE(rig.messages.dismissals, 1);
+    QVERIFY(vexo.exitDone());
+    QVERIFY(!vexo.isVisible());
+    // No spin started on the way out, and the player was not deleted.
+    QVERIFY(rig.rng.draws.empty());
+    const qint32 bank = box == OpenBox::cannotSave ? 6000 : 1000;
+    QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -75,7 +75,8 @@ struct Game {
     }
     Vexo& v() { return *rig.vexo; }
     GameState& st() { return v().st(); }
-    PlayerRecord& record() { return v().record(); }
+    Machine& machine() { return v().machine(); }
+    const PlayerRecord& record() { return v().machine().record(); }
     VexoControls& ui() { return v().ui(); }
     const VexoTimers& timers() { return v().timers(); }
 
@@ -114,13 +115,15 @@ struct Game {
     void leave()
     {
         QVERIFY(!ui().Btnreturn2game->isHidden());
+        // Where the player clicks: nothing of a series (its banners, its number) lies over the way back.
+        QCOMPARE(v().childAt(ui().Btnreturn2game->geometry().center()), ui().Btnreturn2game);
         QTest::mouseClick(ui().Btnreturn2game, Qt::LeftButton);
     }
     void space() { QTest::keyClick(&v(), Qt::Key_Space); }
     // Quiet free spins until the series has ended, as the timers play them.
     void finishSeries()
     {
-        while (st().freespinmode && !QTest::currentTestFailed()) {
+        while (machine().freespinmode() && !QTest::currentTestFailed()) {
             tick(timers().Timerwincounter);
             tick(timers().tmrtick, 26);
             script(kQuietStops);
@@ -131,7 +134,7 @@ struct Game {
     {
         int n = 0;
         for (int i = 1; i <= 6; ++i)
-            n += ui().Lineflash[i].visible ? 1 : 0;
+            n += v().segments()[i].visible ? 1 : 0;
         return n;
     }
     bool reelsShown()
@@ -179,7 +182,7 @@ struct Game {
         for (int k = 1; k <= 26; ++k)
             s.insert(s.end(), {u.lin[k]->isHidden(), u.lin[k]->isEnabled()});
         for (int i = 1; i <= 6; ++i)
-            s.push_back(u.Lineflash[i].visible);
+            s.push_back(v().segments()[i].visible);
         timers().forEach([&s](GameTimer* t) { s.push_back(t->isOn()); });
         s.insert(s.end(), {v().keyPreview(), st().autoplaymode, st().currentline, st().flashstep});
         return s;
@@ -193,7 +196,7 @@ void checkDrawn(Game& g, const Drawn& line)
 {
     const int n = static_cast<int>(line.segments.size());
     for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = g.ui().Lineflash[i];
+        const LineSegment& s = g.v().segments()[i];
         if (i > n) {
             QVERIFY2(!s.visible, qPrintable(QStringLiteral("segment %1 is left over").arg(i)));
             continue;
@@ -281,10 +284,10 @@ void TestPaylineView::nextHoverReplacesTheLine()
     g.hover(2);
 
     QCOMPARE(g.visibleSegments(), 1);
-    QVERIFY(g.ui().Lineflash[1].visible);
-    QCOMPARE(g.ui().Lineflash[1].color, QColor(0, 255, 0));
-    QCOMPARE(g.ui().Lineflash[1].y1, 1920);
-    QCOMPARE(g.ui().Lineflash[1].y2, 1920);
+    QVERIFY(g.v().segments()[1].visible);
+    QCOMPARE(g.v().segments()[1].color, QColor(0, 255, 0));
+    QCOMPARE(g.v().segments()[1].y1, 1920);
+    QCOMPARE(g.v().segments()[1].y2, 1920);
     checkDrawn(g, kLine2);
 }
 
@@ -331,7 +334,7 @@ void TestPaylineView::entryPutsTheGameAway()
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kLinesAndScatters);
-    QCOMPARE(g.st().thiswin, 35);
+    QCOMPARE(g.machine().thiswin(), 35);
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     g.tick(timers.tmrlineflash, 2); // line 17 lit: its marker hidden, its boxes shown
     g.tick(timers.Timerscatters);
@@ -433,7 +436,7 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
     QVERIFY(ui.lin[4]->isHidden());
     const qint16 line = g.st().currentline;
     const qint16 step = g.st().flashstep;
-    const qint16 phase = g.v().mod().counter;
+    const qint16 phase = g.v().st().counter;
 
     g.enter();
     QVERIFY(!ui.lin[4]->isHidden());
@@ -442,13 +445,13 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
 
     QCOMPARE(g.st().currentline, line);
     QCOMPARE(g.st().flashstep, step);
-    QCOMPARE(g.v().mod().counter, phase);
+    QCOMPARE(g.v().st().counter, phase);
     // The rest of line 4's turn (off, lit, off), then line 19's turn begins lit.
     const std::array<bool, 3> rest = {false, true, false};
     for (bool lit : rest) {
         g.tick(flash);
         QCOMPARE(g.visibleSegments(), lit ? 2 : 0);
-        QCOMPARE(ui.Lineflash[1].color, kLine4.colour);
+        QCOMPARE(g.v().segments()[1].color, kLine4.colour);
         QCOMPARE(ui.lin[4]->isHidden(), lit);
     }
     g.tick(flash);
@@ -501,10 +504,10 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     g.spin(kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
     g.finishSeries();
-    QVERIFY(g.st().seriesAwaitsCollect());
+    QVERIFY(g.machine().seriesAwaitsCollect());
     QVERIFY(!ui.takewin->isHidden() && ui.takewin->isEnabled());
-    const qint32 total = g.st().freespinwin;
-    const qint32 bank = g.record().bank;
+    const qint32 total = g.machine().freespinwin();
+    const qint32 bank = g.machine().record().bank;
     QVERIFY(total > 0);
 
     // The menu is open to a finished series.
@@ -523,10 +526,10 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     const auto draws = g.rig.rng.draws.size();
     g.space();
     QCOMPARE(g.rig.rng.draws.size(), draws);
-    QCOMPARE(g.record().bank, bank);
+    QCOMPARE(g.machine().record().bank, bank);
 
     QTest::mouseClick(ui.takewin, Qt::LeftButton);
-    QCOMPARE(g.record().bank, bank + total);
+    QCOMPARE(g.machine().record().bank, bank + total);
     QVERIFY(ui.takewin->isHidden());
     QVERIFY(!ui.panfreespin->isHidden());
 }
@@ -537,13 +540,13 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kThreeSpecials);
-    QVERIFY(g.st().freespinmode);
+    QVERIFY(g.machine().freespinmode());
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     QVERIFY(!timers.tmrautospin->isOn());
     QVERIFY(ui.panfreespin->isHidden());
 
     // The menu was open when the series began: the view is entered all the same.
-    g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
+    g.v().handle([&] { g.rig.app->paylineView().viewpaylines_Click(); });
     g.leave();
 
     QVERIFY(ui.panfreespin->isHidden());
@@ -557,7 +560,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     g.finishSeries();
     QVERIFY(!ui.panfreespin->isHidden());
     QVERIFY(timers.tmrautospin->isOn());
-    QCOMPARE(g.st().freespinstotal, qint16(0));
+    QCOMPARE(g.machine().freespinstotal(), qint16(0));
 }
 
 void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
@@ -565,10 +568,11 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
     Game g;
     VexoControls& ui = g.ui();
     g.spin(kLines4And19);
-    QVERIFY(g.st().thiswin > 0);
+    QVERIFY(g.machine().thiswin() > 0);
     // A win at risk in the gamble panel, which stays over the empty reel area in the view.
-    ui.pandouble->show();
-    const qint32 bank = g.record().bank;
+    QTest::mouseClick(ui.doublebutton, Qt::LeftButton);
+    QVERIFY(g.machine().gambleOpen());
+    const qint32 bank = g.machine().record().bank;
     g.enter();
     QVERIFY(!ui.pandouble->isHidden());
     g.leave();
@@ -580,7 +584,7 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
 
     QCOMPARE(g.rig.rng.draws.size(), draws);
     QCOMPARE(g.rig.sound.count(101), bets);
-    QCOMPARE(g.record().bank, bank);
+    QCOMPARE(g.machine().record().bank, bank);
     QVERIFY(!ui.pandouble->isHidden());
 }
 
@@ -591,13 +595,13 @@ void TestPaylineView::seriesPlaysOnInTheView()
     Game g;
     const VexoTimers& timers = g.timers();
     g.spin(kThreeSpecials);
-    QVERIFY(g.st().freespinmode);
-    g.v().handle([&] { g.v().paylineView().viewpaylines_Click(); });
+    QVERIFY(g.machine().freespinmode());
+    g.v().handle([&] { g.rig.app->paylineView().viewpaylines_Click(); });
     g.tick(timers.Timerwincounter);
     g.tick(timers.tmrtick, 26);
     g.script(kQuietStops);
     g.tick(timers.Timerrespin);
-    QCOMPARE(g.st().freespinsplayed, qint16(2));
+    QCOMPARE(g.machine().freespinsplayed(), qint16(2));
     QVERIFY(g.reelsHidden());
     QVERIFY(g.ui().panfreespin->isHidden());
 

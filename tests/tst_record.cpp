@@ -4,13 +4,20 @@
 #include "common/mtrng.h"
 #include "common/playerrecord.h"
 #include "common/soundbank.h"
-#include "game/url.h"
 #include "platform/inisettingsstore.h"
+#include "windows/frmvexooptions.h"
+#include "windows/url.h"
+#include "windows/windowopeners.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace vexo;
 using namespace vexo::test;
@@ -24,7 +31,11 @@ private slots:
     void badTextsLeaveTheVariable_data();
     void badTextsLeaveTheVariable();
     void nameAlwaysAssigns();
-    void unwritableStoreIsReported();
+    void storeJudgesItsOwnWrite_data();
+    void storeJudgesItsOwnWrite();
+    void storeKeepsTextWhole_data();
+    void storeKeepsTextWhole();
+    void malformedFileStillSwitchesPlayers();
     void soundPlaysOnlyWhenTheSwitchIsTrue_data();
     void soundPlaysOnlyWhenTheSwitchIsTrue();
     void soundLoadReadsEveryResourceInOrder();
@@ -175,20 +186,190 @@ void TestRecord::nameAlwaysAssigns()
     QVERIFY(record.currentplayer.isEmpty());
 }
 
-void TestRecord::unwritableStoreIsReported()
+enum class Place { file, readOnlyFile, readOnlyFolder, folderInPlace, belowAFile };
+Q_DECLARE_METATYPE(Place)
+
+static const QByteArray kTwoPlayers =
+    "[player1]\nbank=5\ncurrentplayer=Ann\n\n[player2]\ncurrentplayer=Bob\n";
+
+void TestRecord::storeJudgesItsOwnWrite_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QByteArray>("content"); // of the file before the store opens it; empty: no file
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("setAside"); // the file before is kept in a copy
+    const QByteArray sectionCut = kTwoPlayers + "[play\n";
+    QTest::newRow("no file yet") << Place::file << QByteArray() << true << false;
+    QTest::newRow("file read whole") << Place::file << kTwoPlayers << true << false;
+    QTest::newRow("section line cut short at the end") << Place::file << sectionCut << true << true;
+    QTest::newRow("section line cut short in the middle")
+        << Place::file
+        << QByteArray("[player1]\nbank=5\n[play\ncurrentplayer=Ann\n[player2]\ncurrentplayer=Bob\n") << true
+        << true;
+    QTest::newRow("line without a value") << Place::file << kTwoPlayers + "Zed\n" << true << true;
+    QTest::newRow("comment") << Place::file << "; mine\n" + kTwoPlayers << true << true;
+    QTest::newRow("not UTF-8") << Place::file << kTwoPlayers + "[player3]\ncurrentplayer=Zo\xeb\n"
+                               << true << true;
+    // Read as one line with the next: the section below goes into a value, its keys into player3.
+    QTest::newRow("quote left open") << Place::file
+                                     << kTwoPlayers + "[player3]\ncurrentplayer=\"Cy\n[player4]\nbank=1\n"
+                                     << true << true;
+    QTest::newRow("backslash at the end of a line")
+        << Place::file << kTwoPlayers + "[player3]\ncurrentplayer=C:\\\n[player4]\nbank=1\n"
+        << true << true;
+    QTest::newRow("comment after a value") << Place::file << kTwoPlayers + "[player3]\nbank=1 ; one\n"
+                                           << true << true;
+    QTest::newRow("line ends of another system")
+        << Place::file << QByteArray(kTwoPlayers).replace("\n", "\r\n") << true << false;
+    QTest::newRow("read-only file") << Place::readOnlyFile << kTwoPlayers << false << false;
+    QTest::newRow("read-only file, cut short") << Place::readOnlyFile << sectionCut << false << true;
+    QTest::newRow("read-only folder") << Place::readOnlyFolder << kTwoPlayers << false << false;
+    // No copy can be made: the file stays as it is.
+    QTest::newRow("read-only folder, cut short") << Place::readOnlyFolder << sectionCut << false << false;
+    QTest::newRow("folder in place of the file") << Place::folderInPlace << QByteArray() << false << false;
+    QTest::newRow("below a file") << Place::belowAFile << QByteArray() << false << false;
+}
+
+// A line the settings file cannot read is reported by Qt's settings object for good, although every
+// later write goes through: the store judges each save by the write itself.
+void TestRecord::storeJudgesItsOwnWrite()
+{
+    QFETCH(Place, place);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, saved);
+    QFETCH(bool, setAside);
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    if (!content.isEmpty()) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const auto copies = [&] {
+        return QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
+    };
+    const QFile::Permissions folderRights = QFileInfo(dir.path()).permissions();
+    const auto restoreRights = qScopeGuard([&] { QFile::setPermissions(dir.path(), folderRights); });
+    switch (place) {
+    case Place::file: break;
+    case Place::readOnlyFile: QFile::setPermissions(file, QFile::ReadOwner); break;
+    case Place::readOnlyFolder: QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner); break;
+    case Place::folderInPlace: QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini"))); break;
+    case Place::belowAFile: {
+        QFile blocker(dir.filePath(QStringLiteral("zivirudu")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        file = dir.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
+        break;
+    }
+    }
+    if ((place == Place::readOnlyFile || place == Place::readOnlyFolder) && ::geteuid() == 0)
+        QSKIP("running as root: permissions do not stop a write");
+
+    {
+        IniSettingsStore store(file);
+        QVERIFY(store.sync()); // nothing written, nothing to fail
+        QVERIFY(copies().isEmpty());
+        for (const char* bank : {"7", "8"}) {
+            store.write(QStringLiteral("player1"), QStringLiteral("bank"), QLatin1String(bank));
+            QCOMPARE(store.sync(), saved);
+            QCOMPARE(store.read(QStringLiteral("player1"), QStringLiteral("bank")), QLatin1String(bank));
+        }
+    }
+    // One copy however often the game saves, holding the file as it was.
+    QCOMPARE(copies().size(), setAside ? 1 : 0);
+    if (setAside) {
+        QFile copy(dir.filePath(copies().constFirst()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), content);
+    }
+    if (!saved) {
+        QFile f(file);
+        QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), content);
+        return;
+    }
+    IniSettingsStore again(file);
+    QCOMPARE(again.read(QStringLiteral("player1"), QStringLiteral("bank")), QStringLiteral("8"));
+    if (!content.isEmpty())
+        QCOMPARE(again.read(QStringLiteral("player2"), QStringLiteral("currentplayer")),
+                 QStringLiteral("Bob"));
+    // The rewritten file reads whole: no further copy.
+    again.write(QStringLiteral("player2"), QStringLiteral("bank"), QStringLiteral("1"));
+    QVERIFY(again.sync());
+    QCOMPARE(copies().size(), setAside ? 1 : 0);
+}
+
+void TestRecord::storeKeepsTextWhole_data()
+{
+    QTest::addColumn<QByteArray>(
+        "line"); // the value as edited by hand in the file; empty: written by the store
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma and blank, by hand") << QByteArray("Ann, Bob") << "Ann, Bob";
+    QTest::newRow("commas, by hand") << QByteArray("a,b ,  c") << "a, b, c";
+    QTest::newRow("quoted comma, by hand") << QByteArray("\"Ann, Bob\"") << "Ann, Bob";
+    QTest::newRow("blanks around, by hand") << QByteArray("  Ann  ") << "Ann";
+    QTest::newRow("comma and blank") << QByteArray() << "Ann, Bob";
+    QTest::newRow("ini punctuation") << QByteArray() << "a;b=c[d]#e";
+    QTest::newRow("section-like") << QByteArray() << "[player2]";
+    QTest::newRow("quotes and backslashes") << QByteArray() << "\"x\\\" \\n\\\\";
+    QTest::newRow("blanks around") << QByteArray() << "  two  ";
+    QTest::newRow("only blanks") << QByteArray() << "   ";
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("at sign first") << QByteArray() << "@Variant(x)";
+    QTest::newRow("controls") << QByteArray() << "a\nb\tc\x1b";
+    QTest::newRow("non-ASCII") << QByteArray() << QString::fromUtf8("Zoë 漢字 🎰");
+}
+
+void TestRecord::storeKeepsTextWhole()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QString section = QStringLiteral("player1"), key = QStringLiteral("currentplayer");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!line.isEmpty())
+            f.write("[player1]\ncurrentplayer=" + line + "\n");
+    }
+    {
+        IniSettingsStore store(file);
+        if (!line.isEmpty())
+            QCOMPARE(store.read(section, key), text);
+        // Written back, as the game does with every save.
+        store.write(section, key, text);
+        store.write(section, QStringLiteral("bank"), QStringLiteral("1"));
+        QVERIFY(store.sync());
+    }
+    IniSettingsStore store(file);
+    QCOMPARE(store.read(section, key), text);
+    QCOMPARE(store.read(section, QStringLiteral("bank")), QStringLiteral("1"));
+}
+
+// The options window refuses to leave a slot whose save failed: a settings file with a line that does not
+// read must not block every switch of player.
+void TestRecord::malformedFileStillSwitchesPlayers()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
     {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kTwoPlayers + "[play\n");
     }
-    QFile::setPermissions(file, QFile::ReadOwner);
-    if (QFileInfo(file).isWritable())
-        QSKIP("running with rights that ignore file permissions");
-    IniSettingsStore store(file);
-    PlayerRecord record;
-    QVERIFY(!recordWrite(store, QStringLiteral("1"), record));
+    Rig fakes;
+    IniSettingsStore ini(file);
+    Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
+                fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
+    Vexo& v = fakes.build(ports);
+    fakes.app->start();
+    QCOMPARE(v.windowTitle(), QStringLiteral("Current Player       Ann"));
+    v.handle([&] { fakes.app->windowOpeners().btnoptions_MouseDown(); });
+    FrmVexoOptions* options = fakes.app->windowOpeners().options();
+    QVERIFY(options);
+    options->machine[2]->click();
+    QCOMPARE(v.windowTitle(), QStringLiteral("Current Player       BOB"));
+    QVERIFY(options->machine[2]->isChecked());
 }
 
 void TestRecord::soundPlaysOnlyWhenTheSwitchIsTrue_data()
@@ -208,9 +389,9 @@ void TestRecord::soundPlaysOnlyWhenTheSwitchIsTrue()
     PlayerRecord record;
     record.soundonoff = switchValue;
     SoundBank bank(port, record);
-    bank.play(104);
-    bank.playLooped(127);
-    bank.playAlways(130);
+    bank.play(Sound::reelStop);
+    bank.playLooped(Sound::freeSpinMusic);
+    bank.playAlways(Sound::click);
     bank.stop();
     const std::vector<int> expected = plays ? std::vector<int>{104, -127, 130, 0} : std::vector<int>{130, 0};
     QCOMPARE(port.played, expected);

@@ -75,12 +75,11 @@ struct Game {
                     rig.yielder,
                     rig.rng,
                     rig.messages};
-        rig.vexo = std::make_unique<Vexo>(ports);
-        rig.vexo->Form_Load();
-        v = rig.vexo.get();
-        v->record().soundonoff = kTrue;
-        v->record().bank = bank;
-        v->record().winroll = 1;
+        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+        rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
+        rig.storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
+        v = &rig.build(ports);
+        rig.app->start();
         rig.sound.played.clear();
     }
     void push(const Stops& stops, int payout = 1)
@@ -167,7 +166,8 @@ QStringList snapshot(Game& g, bool pictures = true)
 {
     Vexo& v = *g.v;
     const GameState& s = v.st();
-    const PlayerRecord& r = v.record();
+    const Machine& m = v.machine();
+    const PlayerRecord& r = m.record();
     VexoControls& ui = v.ui();
     QStringList out;
     const auto add = [&out](const QString& name, auto value) {
@@ -180,15 +180,16 @@ QStringList snapshot(Game& g, bool pictures = true)
         out << name + '=' + items.join(',');
     };
 #define KEEP(x) add(QStringLiteral(#x), x)
-    KEEP(s.howmanylines), KEEP(s.betperline), KEEP(s.thiswin), KEEP(s.specialcount), KEEP(s.freespinmode);
-    KEEP(s.freespinstotal), KEEP(s.freespinsplayed), KEEP(s.freespinwin), KEEP(s.wildmultiplier);
-    KEEP(s.autoplaymode), KEEP(s.autospindelay), KEEP(s.tickcount), KEEP(s.keycount), KEEP(s.riskamount);
-    KEEP(s.lastfreespinwin), KEEP(s.historypos), KEEP(s.currentline), KEEP(s.flashstep), KEEP(s.winstep);
+    KEEP(m.howmanylines()), KEEP(m.betperline()), KEEP(m.thiswin()), KEEP(s.specialcount);
+    KEEP(m.freespinmode()), KEEP(m.freespinstotal()), KEEP(m.freespinsplayed()), KEEP(m.freespinwin());
+    KEEP(m.wildmultiplier()), KEEP(s.autoplaymode), KEEP(s.autospindelay), KEEP(s.tickcount);
+    KEEP(s.keycount), KEEP(m.riskamount()), KEEP(m.lastfreespinwin()), KEEP(m.gambleOffered());
+    KEEP(int(m.phase().play)), KEEP(s.historypos), KEEP(s.currentline), KEEP(s.flashstep), KEEP(s.winstep);
     KEEP(s.wincounted), KEEP(s.scatterframe), KEEP(s.wildtick), KEEP(s.wildframe), KEEP(s.wildpicture);
     KEEP(s.wildbase), KEEP(s.wildstep);
     KEEP(r.bank), KEEP(r.total), KEEP(r.wager), KEEP(r.games), KEEP(r.amountinvested), KEEP(r.howmanyspins);
     KEEP(r.reelspeed), KEEP(r.machinepay), KEEP(r.winroll), KEEP(r.soundonoff);
-    KEEP(v.mod().counter), KEEP(v.keyPreview()), KEEP(v.spinRunning());
+    KEEP(v.st().counter), KEEP(v.keyPreview()), KEEP(v.spinRunning());
 #undef KEEP
     addArray("wildcell", s.wildcell), addArray("scattercell", s.scattercell), addArray("reelpos", s.reelpos);
     addArray("matchlength", s.matchlength), addArray("winningline", s.winningline);
@@ -222,7 +223,7 @@ QStringList snapshot(Game& g, bool pictures = true)
                    .arg(!ui.flasher[k]->isHidden())
                    .arg(pictures ? ui.flasher[k]->picture().cacheKey() : 0);
     for (int k = 1; k <= 6; ++k)
-        add(QStringLiteral("Lineflash%1").arg(k), ui.Lineflash[k].visible);
+        add(QStringLiteral("Lineflash%1").arg(k), v.segments()[k].visible);
     for (int reel = 1; reel <= 5; ++reel)
         out << QStringLiteral("reel%1 %2,%3").arg(reel).arg(ui.reel[reel]->x()).arg(ui.reel[reel]->y());
     const std::pair<const char*, QWidget*> panels[] = {{"pannomoney", ui.pannomoney},
@@ -370,7 +371,7 @@ void TestSpin::spinResetTakesDownThePresentation()
     }
     for (int k : {1, 7, 25, 26})
         ui.lin[k]->hide();
-    v.drawPayline(14, true); // six segments shown
+    v.segments().draw(14, true); // six segments shown
     for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
                          timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
         t->on();
@@ -392,7 +393,7 @@ void TestSpin::spinResetTakesDownThePresentation()
             QVERIFY2(!ui.lin[k]->isHidden(), qPrintable(QString::number(k)));
         QVERIFY(ui.lin[26]->isHidden());
         for (int k = 1; k <= 6; ++k)
-            QVERIFY(!ui.Lineflash[k].visible);
+            QVERIFY(!v.segments()[k].visible);
         for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
                              timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
             QVERIFY(!t->isOn());
@@ -431,7 +432,7 @@ void TestSpin::creditCheck()
     Vexo& v = *g.v;
     VexoControls& ui = v.ui();
     GameState& st = v.st();
-    st.howmanylines = static_cast<qint16>(lines);
+    v.machine().setLines(static_cast<qint16>(lines));
     if (autoplay) {
         // As the unlock leaves the inputs between autoplay spins.
         st.autoplaymode = kAutoplayOn;
@@ -447,29 +448,28 @@ void TestSpin::creditCheck()
     }
     ui.pannomoney->setVisible(spins); // a passing press takes down the panel of an earlier refusal
     st.wincounted = 40;
-    st.riskamount = 7;
     st.tickcount = 9;
     g.push(kQuiet);
     g.press(k);
 
-    QCOMPARE(st.betperline, kBetLadder[k]);
+    QCOMPARE(v.machine().betperline(), kBetLadder[k]);
     QCOMPARE(st.wincounted, 0);
-    QCOMPARE(st.riskamount, 0);
+    QCOMPARE(v.machine().riskamount(), 0);
     QCOMPARE(st.tickcount, 0);
     if (spins) {
         QCOMPARE(g.rig.rng.draws.size(), size_t(6));
         QCOMPARE(g.rig.sound.played.front(), 101);
         QCOMPARE(g.rig.sound.count(103), 0);
-        QCOMPARE(v.record().bank, 0);
-        QCOMPARE(v.record().games, 1);
+        QCOMPARE(v.machine().record().bank, 0);
+        QCOMPARE(v.machine().record().games, 1);
         QVERIFY(ui.pannomoney->isHidden());
         return;
     }
     QCOMPARE(g.rig.sound.played, std::vector<int>({101, 103}));
     QVERIFY(g.rig.rng.draws.empty());
-    QCOMPARE(v.record().bank, bank);
-    QCOMPARE(v.record().games, 0);
-    QCOMPARE(v.record().wager, 0);
+    QCOMPARE(v.machine().record().bank, bank);
+    QCOMPARE(v.machine().record().games, 0);
+    QCOMPARE(v.machine().record().wager, 0);
     QVERIFY(!ui.pannomoney->isHidden());
     QVERIFY(ui.coinsin->isEnabled());
     QVERIFY(ui.notes->isEnabled());
@@ -515,8 +515,8 @@ void TestSpin::payoutControl()
     QVERIFY2(winning[0] != 0, "no stops give this win");
     Game g(1000);
     Vexo& v = *g.v;
-    v.st().howmanylines = static_cast<qint16>(lines);
-    v.record().machinepay = static_cast<qint16>(machinepay);
+    v.machine().setLines(static_cast<qint16>(lines));
+    v.machine().setPayout(static_cast<qint16>(machinepay));
     g.push(winning, payout);
     g.push(kQuiet, machinepay);
     g.press(k);
@@ -528,11 +528,11 @@ void TestSpin::payoutControl()
     if (takenBack)
         draws.insert(draws.end(), draws.begin(), draws.end());
     QCOMPARE(g.rig.rng.draws, draws);
-    QCOMPARE(v.st().thiswin, standing);
-    QCOMPARE(v.record().bank, 1000 - stake + standing);
-    QCOMPARE(v.record().total, standing);
-    QCOMPARE(v.record().wager, stake);
-    QCOMPARE(v.record().games, 1);
+    QCOMPARE(v.machine().thiswin(), standing);
+    QCOMPARE(v.machine().record().bank, 1000 - stake + standing);
+    QCOMPARE(v.machine().record().total, standing);
+    QCOMPARE(v.machine().record().wager, stake);
+    QCOMPARE(v.machine().record().games, 1);
     for (int reel = 1; reel <= 5; ++reel)
         QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -shown[reel - 1] * 125));
 }
@@ -556,7 +556,7 @@ void TestSpin::takeBacksLeaveOnlyTheStandingResult()
     g.press(1);
 
     QCOMPARE(g.rig.rng.draws.size(), size_t(24));
-    const PlayerRecord& rec = g.v->record();
+    const PlayerRecord& rec = g.v->machine().record();
     QCOMPARE(rec.wager, 25);
     QCOMPARE(rec.games, 1);
     QCOMPARE(rec.total, 10);
@@ -598,7 +598,7 @@ void TestSpin::animationThroughTheWindow()
     QFETCH(int, cycles);
     Game g(1000, true);
     Vexo& v = *g.v;
-    v.record().reelspeed = static_cast<qint16>(speed);
+    v.machine().setReelSpeed(static_cast<qint16>(speed));
     const Stops stops = {7, 22, 1, 13, 4};
     struct Frame {
         std::array<QPoint, 5> tops;
@@ -635,7 +635,7 @@ void TestSpin::animationThroughTheWindow()
     QCOMPARE(stopFrames, expected);
     QCOMPARE(seen.front().sounds, size_t(1)); // the bet sound
     if (speed == 0)
-        QCOMPARE(v.record().reelspeed, qint16(1));
+        QCOMPARE(v.machine().record().reelspeed, qint16(1));
 }
 
 void TestSpin::stopSounds_data()
@@ -680,14 +680,13 @@ void TestSpin::stopSounds()
 
 void TestSpin::freeSpinTakesNoStakeAndStaysSilent()
 {
-    Game g(0);
+    Game g(25);
     Vexo& v = *g.v;
-    GameState& st = v.st();
-    st.freespinmode = true;
-    st.freespinstotal = 10;
-    st.freespinsplayed = 3;
-    st.freespinwin = 40;
-    st.wildmultiplier = 1;
+    stageSeries(v.machine(), g.rig.rng, 40, 2);
+    const PlayerRecord before = v.machine().record();
+    QCOMPARE(before.bank, 0);
+    g.rig.rng.draws.clear();
+    g.rig.sound.played.clear();
     v.timers().Timerwincounter->on();
     bool seen = false;
     g.rig.yielder.at(2, [&] {
@@ -702,14 +701,15 @@ void TestSpin::freeSpinTakesNoStakeAndStaysSilent()
     QVERIFY(seen);
     QCOMPARE(g.rig.rng.draws, std::vector<int>({22, 22, 22, 22, 22, 25, 4}));
     QVERIFY(g.rig.sound.played.empty());
-    QCOMPARE(st.betperline, qint16(1));
-    const PlayerRecord& rec = v.record();
+    QCOMPARE(v.machine().betperline(), qint16(1));
+    const PlayerRecord& rec = v.machine().record();
     QCOMPARE(rec.bank, 0);
-    QCOMPARE(rec.games, 0);
-    QCOMPARE(rec.wager, 0);
-    QVERIFY(st.thiswin > 0);
-    QCOMPARE(rec.total, st.thiswin);
-    QCOMPARE(st.freespinsplayed, qint16(4));
+    QCOMPARE(rec.games, before.games);
+    QCOMPARE(rec.wager, before.wager);
+    QVERIFY(v.machine().thiswin() > 0);
+    QCOMPARE(rec.total, before.total + v.machine().thiswin());
+    QCOMPARE(v.machine().freespinsplayed(), qint16(4));
+    QCOMPARE(v.machine().freespinwin(), 40 + v.machine().thiswin());
 }
 
 void TestSpin::winSizeSounds_data()
@@ -734,10 +734,10 @@ void TestSpin::winSizeSounds()
     const Stops stops = win == 0 ? kQuiet : stopsWinning(1, kBetLadder[k], win);
     QVERIFY(stops[0] != 0);
     Game g;
-    g.v->st().howmanylines = 1;
+    g.v->machine().setLines(1);
     g.push(stops);
     g.press(k);
-    QCOMPARE(g.v->st().thiswin, win);
+    QCOMPARE(g.v->machine().thiswin(), win);
     const std::vector<int>& played = g.rig.sound.played;
     if (sound == 0) {
         for (int id : played)
@@ -779,14 +779,14 @@ void TestSpin::countUp()
     Game g(100000);
     Vexo& v = *g.v;
     VexoControls& ui = v.ui();
-    v.record().winroll = static_cast<qint16>(winroll);
-    v.st().howmanylines = 1;
+    v.machine().setWinRoll(static_cast<qint16>(winroll));
+    v.machine().setLines(1);
     g.push(stops);
     g.press(k);
 
     const qint32 afterStake = 100000 - kBetLadder[k];
     const qint32 afterWin = afterStake + win;
-    QCOMPARE(v.record().bank, afterWin);
+    QCOMPARE(v.machine().record().bank, afterWin);
     QCOMPARE(ui.PANELBANK->text(), coinText(afterStake));
     GameTimer* counter = v.timers().Timerwincounter;
     QVERIFY(counter->isOn());
@@ -839,7 +839,7 @@ void TestSpin::pressDuringAYieldChangesNothing()
     if (p == Presser::autoplayTimer)
         v.st().autoplaymode = kAutoplayOn; // the running spin is an autoplay spin
     if (redrawn) {
-        v.record().machinepay = 4;
+        v.machine().setPayout(4);
         g.push(stopsWinning(25, 3, 153), 2);
     }
     g.push(kQuiet, 3);
@@ -862,10 +862,10 @@ void TestSpin::pressDuringAYieldChangesNothing()
     QCOMPARE(pressed, redrawn ? 12 : 8);
     QCOMPARE(g.rig.rng.draws.size(), size_t(redrawn ? 12 : 6));
     QCOMPARE(g.rig.sound.count(101), 1);
-    QCOMPARE(v.record().games, 1);
-    QCOMPARE(v.record().wager, 75);
-    QCOMPARE(v.st().betperline, qint16(3));
-    QCOMPARE(v.st().howmanylines, qint16(25));
+    QCOMPARE(v.machine().record().games, 1);
+    QCOMPARE(v.machine().record().wager, 75);
+    QCOMPARE(v.machine().betperline(), qint16(3));
+    QCOMPARE(v.machine().howmanylines(), qint16(25));
     for (int reel = 1; reel <= 5; ++reel)
         QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -kQuiet[reel - 1] * 125));
 }
@@ -882,20 +882,18 @@ void TestSpin::noSpinOverTheGambleOrAnUncollectedSeries()
 {
     QFETCH(int, condition);
     Game g(10000);
-    Vexo& v = *g.v;
-    GameState& st = v.st();
+    Machine& m = g.v->machine();
     switch (condition) {
     case 0:
-        v.ui().pandouble->show();
-        st.riskamount = 60;
+    case 1:
+        stagePaidSpin(m, g.rig.rng, 60);
+        QVERIFY(m.enterGamble());
+        if (condition == 1)
+            QVERIFY(m.beginBet(2));
         break;
-    case 1: v.setGambleBetRunning(true); break;
-    case 2:
-        st.freespinstotal = 10;
-        st.freespinsplayed = 10;
-        st.freespinwin = 300;
-        break;
+    case 2: stageSeries(m, g.rig.rng, 300, 10); break;
     }
+    g.rig.rng.draws.clear();
     for (Presser p :
          {Presser::betButton, Presser::betFace, Presser::space, Presser::autoplayOn, Presser::autoplayTimer})
         expectNoEffect(g, p);

@@ -84,6 +84,7 @@ private slots:
 private:
     Vexo& vexo() { return *m_rig->vexo; }
     GameState& st() { return vexo().st(); }
+    Machine& machine() { return vexo().machine(); }
     VexoControls& ui() { return vexo().ui(); }
     bool picturesBuiltIn();
 
@@ -135,7 +136,7 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
 {
     const int n = static_cast<int>(line.segments.size());
     for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = ui().Lineflash[i];
+        const LineSegment& s = vexo().segments()[i];
         if (i > n) {
             QVERIFY2(!s.visible,
                      qPrintable(QStringLiteral("segment %1 is not part of line %2").arg(i).arg(line.line)));
@@ -160,7 +161,7 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
 void TestWinDisplay::noWinningLineStopsTheFlash()
 {
     spin(kQuietStops);
-    QCOMPARE(st().thiswin, 0);
+    QCOMPARE(machine().thiswin(), 0);
     QVERIFY(vexo().timers().tmrlineflash->isOn());
     const int pauses = m_rig->sleeper.calls;
     const int yields = m_rig->yielder.count;
@@ -171,7 +172,7 @@ void TestWinDisplay::noWinningLineStopsTheFlash()
     QCOMPARE(m_rig->sleeper.calls, pauses);
     QCOMPARE(m_rig->yielder.count, yields);
     for (int i = 1; i <= 6; ++i)
-        QVERIFY(!ui().Lineflash[i].visible);
+        QVERIFY(!vexo().segments()[i].visible);
     for (int k = 1; k <= 26; ++k)
         QVERIFY(!ui().lin[k]->isHidden());
     for (int cell = 1; cell <= 15; ++cell)
@@ -195,7 +196,7 @@ void TestWinDisplay::winningLinesTakeTurns()
         QCOMPARE(st().winningline[k] > 0,
                  std::any_of(lines.begin(), lines.end(), [k](auto& l) { return l.line == k; }));
     // The spin's marker loops leave the blink phase past 1, which makes the first turn start off.
-    QCOMPARE(vexo().mod().counter, qint16(26));
+    QCOMPARE(vexo().st().counter, qint16(26));
 
     const std::array<bool, 5> firstTurn = {off, on, off, on, off};
     const std::array<bool, 5> laterTurn = {on, off, on, off, off};
@@ -252,19 +253,19 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
     checkFlash(kLine19, on);
 
     pressLines(2); // 5 lines: line 19 is no longer played, line 4 is
-    QCOMPARE(st().howmanylines, qint16(5));
-    QCOMPARE(vexo().mod().counter, qint16(16));
+    QCOMPARE(machine().howmanylines(), qint16(5));
+    QCOMPARE(vexo().st().counter, qint16(16));
 
     // The flash goes back to line 4 with a turn of the first kind; six-segment line 19 must be gone.
     const std::array<bool, 6> phases = {off, on, off, on, off, on};
     for (int t = 0; t < 6; ++t) {
         flashTick();
         for (int i = 3; i <= 6; ++i)
-            QVERIFY2(!ui().Lineflash[i].visible,
+            QVERIFY2(!vexo().segments()[i].visible,
                      qPrintable(QStringLiteral("tick %1, segment %2").arg(t + 1).arg(i)));
         for (int i = 1; i <= 2; ++i)
-            QCOMPARE(ui().Lineflash[i].visible, phases[t]);
-        QCOMPARE(ui().Lineflash[1].color, kLine4.colour);
+            QCOMPARE(vexo().segments()[i].visible, phases[t]);
+        QCOMPARE(vexo().segments()[1].color, kLine4.colour);
         QCOMPARE(ui().lin[4]->isHidden(), phases[t]);
         QVERIFY2(!ui().lin[19]->isHidden(), "the cut-short line's marker is shown again");
         for (int cell : kLine4.cells)
@@ -285,7 +286,7 @@ void TestWinDisplay::fewerLinesThanEveryWinEndTheFlash()
     QVERIFY(!vexo().timers().tmrlineflash->isOn());
     QCOMPARE(m_rig->sleeper.calls, pauses);
     // The display stays as the last tick left it; the line button itself hid the boxes.
-    QVERIFY(ui().Lineflash[1].visible && ui().Lineflash[2].visible);
+    QVERIFY(vexo().segments()[1].visible && vexo().segments()[2].visible);
     QVERIFY(ui().lin[4]->isHidden());
 }
 
@@ -370,10 +371,12 @@ void TestWinDisplay::wildAnimationBySpecialsAndSeries()
     QFETCH(bool, shown);
     QFETCH(bool, stepped);
     spin(kQuietStops);
+    if (total > 0)
+        stageSeries(machine(), m_rig->rng, 0, played - 1);
+    QCOMPARE(machine().freespinsplayed(), played);
+    QCOMPARE(machine().freespinstotal(), total);
     st().specialcount = static_cast<qint16>(specials);
     st().wildcell[2] = 5;
-    st().freespinsplayed = static_cast<qint16>(played);
-    st().freespinstotal = static_cast<qint16>(total);
     const QPixmap tile = vexo().ImageList1().picture(10);
     QVERIFY(samePicture(ui().flasher[5]->picture(), tile));
 
@@ -390,11 +393,9 @@ void TestWinDisplay::multipliedWildWorkedExample()
 {
     spin(kQuietStops);
     // A free spin that drew a multiplier of 3 and won, with the wild in cell 8.
-    st().freespinmode = true;
-    st().freespinstotal = 11;
-    st().freespinsplayed = 2;
-    st().thiswin = 30;
-    st().wildmultiplier = 3;
+    stageSeries(machine(), m_rig->rng, 0, 0);
+    stageFreeSpin(machine(), m_rig->rng, 10, 3);
+    QCOMPARE(machine().thiswin(), 30);
     st().wildpicture = 26;
     st().wildstep = 0;
     st().specialcount = 1;
@@ -432,7 +433,7 @@ void TestWinDisplay::multipliedWildOnReel4_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("wonLine");
     QTest::addColumn<int>("run");
-    QTest::addColumn<int>("win");
+    QTest::addColumn<int>("win"); // before the multiplier
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<bool>("drawn");
     QTest::newRow("reel 4 alone, 25 lines, only line 7 won with four")
@@ -456,12 +457,10 @@ void TestWinDisplay::multipliedWildOnReel4()
     QFETCH(int, multiplier);
     QFETCH(bool, drawn);
     spin(kQuietStops);
-    st().freespinmode = true;
-    st().freespinstotal = 11;
-    st().freespinsplayed = 2;
-    st().howmanylines = static_cast<qint16>(lines);
-    st().thiswin = win;
-    st().wildmultiplier = static_cast<qint16>(multiplier);
+    QVERIFY(machine().setLines(static_cast<qint16>(lines)));
+    stageSeries(machine(), m_rig->rng, 0, 0);
+    stageFreeSpin(machine(), m_rig->rng, win, static_cast<qint16>(multiplier));
+    QCOMPARE(machine().wildmultiplier(), multiplier);
     st().wildpicture = 0;
     st().specialcount = static_cast<qint16>(specials);
     st().wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);

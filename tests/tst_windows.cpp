@@ -1,14 +1,16 @@
 #include "fakes.h"
 
 #include "game/spinchain.h"
-#include "game/url.h"
-#include "game/windowopeners.h"
 #include "platform/inisettingsstore.h"
 #include "widgets/commandbutton.h"
 #include "windows/aboutvexo.h"
 #include "windows/frmvexooptions.h"
+#include "windows/url.h"
 #include "windows/vexopays.h"
+#include "windows/windowopeners.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ private slots:
     void eventsInsideTheSlotSwitchYield();
     void nameEntry_data();
     void nameEntry();
+    void pastedNamesShowAsTyped_data();
+    void pastedNamesShowAsTyped();
     void namesRoundTripThroughTheSettingsFile_data();
     void namesRoundTripThroughTheSettingsFile();
     void deleteDetails_data();
@@ -87,15 +91,15 @@ QStringList fullRecord(const QStringList& changes = {})
     return pairs;
 }
 
-FrmVexoOptions* options(Vexo& v)
+FrmVexoOptions* options(Rig& rig)
 {
-    return v.windowOpeners().options();
+    return rig.app->windowOpeners().options();
 }
 
-FrmVexoOptions& openOptions(Vexo& v)
+FrmVexoOptions& openOptions(Rig& rig)
 {
-    v.handle([&] { v.windowOpeners().btnoptions_MouseDown(); });
-    FrmVexoOptions* w = options(v);
+    rig.vexo->handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+    FrmVexoOptions* w = options(rig);
     Q_ASSERT(w);
     return *w;
 }
@@ -133,9 +137,9 @@ void pressOpener(Vexo& v, const QString& opener)
         QTest::mousePress(v.ui().btnoptions, Qt::LeftButton);
 }
 
-QWidget* openedWindow(Vexo& v, const QString& opener)
+QWidget* openedWindow(Rig& rig, const QString& opener)
 {
-    WindowOpeners& o = v.windowOpeners();
+    WindowOpeners& o = rig.app->windowOpeners();
     if (opener == "about")
         return o.aboutWindow();
     if (opener == "paytable")
@@ -175,7 +179,7 @@ void TestWindows::openersOpenTheirWindow()
 
     pressOpener(v, opener);
 
-    QWidget* w = openedWindow(v, opener);
+    QWidget* w = openedWindow(rig, opener);
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(!v.isEnabled());
@@ -225,29 +229,32 @@ void TestWindows::openersRefuse()
     VexoControls& ui = v.ui();
     ui.menupic->show();
     ui.pannomoney->show();
-    if (state == "series")
-        v.st().freespinmode = true;
-    else if (state == "autoplay")
+    if (state == "series") {
+        stageSeries(v.machine(), rig.rng, 125, 0);
+    } else if (state == "autoplay") {
         v.st().autoplaymode = kAutoplayOn;
-    else if (state == "gamble")
-        ui.pandouble->show();
-    else if (state == "coins")
+    } else if (state == "gamble") {
+        stagePaidSpin(v.machine(), rig.rng, 60);
+        QVERIFY(v.machine().enterGamble());
+    } else if (state == "coins") {
         v.timers().tmrcoins->on();
-    else if (state == "collect")
-        v.st().freespinstotal = v.st().freespinsplayed = 11;
+    } else if (state == "collect") {
+        stageSeries(v.machine(), rig.rng, 125, 10);
+        QVERIFY(v.machine().seriesAwaitsCollect());
+    }
     rig.sound.played.clear();
 
     if (state == "spin") {
         rig.rng.push({kQuietStops[0], kQuietStops[1], kQuietStops[2], kQuietStops[3], kQuietStops[4]});
         rig.yielder.at(1, [&] { v.handle([&] { pressOpener(v, opener); }); });
         v.handle([&] { v.spin().play_Click(1); });
-        QCOMPARE(v.record().bank, 975); // the spin went on to its end
+        QCOMPARE(v.machine().record().bank, 975); // the spin went on to its end
     } else {
         v.handle([&] { pressOpener(v, opener); });
     }
 
     const int click = opener == "options" ? 130 : 128;
-    QCOMPARE(openedWindow(v, opener) != nullptr, opens);
+    QCOMPARE(openedWindow(rig, opener) != nullptr, opens);
     QCOMPARE(v.isEnabled(), !opens);
     QCOMPARE(rig.sound.count(click), opens ? 1 : 0);
     if (!opens) {
@@ -256,7 +263,7 @@ void TestWindows::openersRefuse()
     }
     if (opener == "options") {
         QVERIFY(!ui.btnoptions->isShown()); // the pressed look, until the release
-        v.handle([&] { v.windowOpeners().btnoptions_MouseUp(); });
+        v.handle([&] { rig.app->windowOpeners().btnoptions_MouseUp(); });
         QVERIFY(ui.btnoptions->isShown());
     }
 }
@@ -270,16 +277,17 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     rig.storeRecord("currentplayer", QString::fromUtf8("Zoë x"), "4");
     rig.storeRecord("bank", "77", "5"); // a record without a name is vacant
     Vexo& v = rig.start();
-    v.record().bank = 310; // won since start-up: the opening saves it first
+    v.machine().insert(10); // since start-up: the opening saves the record first
+    rig.store.values.insert("player1/bank", "300");
     const int syncs = rig.store.syncs;
 
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
 
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Vexo Options"));
     QCOMPARE(rig.store.syncs, syncs + 1);
     QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("310"));
-    QCOMPARE(v.record().bank, 310);
+    QCOMPARE(v.machine().record().bank, 310);
     const QStringList names = {w.machine[1]->text(), w.machine[2]->text(), w.machine[3]->text(),
                                w.machine[4]->text(), w.machine[5]->text(), w.machine[6]->text()};
     QCOMPARE(names, (QStringList{"ANN", "BOB", "Vacant", QString::fromUtf8("ZOË X"), "Vacant", "Vacant"}));
@@ -294,15 +302,15 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     QCOMPARE(w.speedlab->text(), QStringLiteral("Current Speed =   3"));
     QCOMPARE(checkedIndex(w.Amtpayout, 0), 1);
     QCOMPARE(checkedIndex(w.sounds, 1), 1);
-    QCOMPARE(v.record().reelspeed, qint16(4));
-    QCOMPARE(v.record().machinepay, qint16(3));
-    QCOMPARE(v.record().winroll, qint16(1));
-    QCOMPARE(v.record().soundonoff, kTrue);
+    QCOMPARE(v.machine().record().reelspeed, qint16(4));
+    QCOMPARE(v.machine().record().machinepay, qint16(3));
+    QCOMPARE(v.machine().record().winroll, qint16(1));
+    QCOMPARE(v.machine().record().soundonoff, kTrue);
 
     // A first start: every slot vacant, count-up off, speed 1, payout 4 and sound off shown.
     Rig fresh;
-    Vexo& first = fresh.start();
-    FrmVexoOptions& f = openOptions(first);
+    fresh.start();
+    FrmVexoOptions& f = openOptions(fresh);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(f.machine[k]->text(), QStringLiteral("Vacant"));
     QCOMPARE(checkedIndex(f.machine, 1), 1);
@@ -365,9 +373,9 @@ void TestWindows::openingStatistics()
     Rig rig;
     store(rig, stored);
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     QCOMPARE(statistics(w), captions);
-    QCOMPARE(v.record().reelspeed, qint16(reelspeed));
+    QCOMPARE(v.machine().record().reelspeed, qint16(reelspeed));
 }
 
 void TestWindows::slotSwitch_data()
@@ -424,13 +432,13 @@ void TestWindows::slotSwitch()
                            "howmanyspins=3", "winroll=1", "games=9", "wager=90"}));
     store(rig, stored, QString::number(slot));
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
 
     w.machine[slot]->click();
 
-    const PlayerRecord& rec = v.record();
-    QCOMPARE(v.mod().currentslot, QString::number(slot));
+    const PlayerRecord& rec = v.machine().record();
+    QCOMPARE(v.machine().currentslot(), QString::number(slot));
     QCOMPARE(checkedIndex(w.machine, 1), slot);
     QCOMPARE(w.machine[slot]->text(), name.isEmpty() ? QStringLiteral("Vacant") : name);
     QCOMPARE(v.windowTitle(), kCaption + name);
@@ -452,9 +460,9 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
     store(rig, fullRecord({"currentplayer=Bob", "reelspeed=4", "bank=20"}), "2");
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     w.setspeed[3]->click();
-    QCOMPARE(v.record().reelspeed, qint16(8));
+    QCOMPARE(v.machine().record().reelspeed, qint16(8));
     w.machine[2]->click();
     w.setspeed[4]->click();
     w.btnokplayer->click();
@@ -463,10 +471,10 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     QCOMPARE(rig.store.values.value("player1/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("10"));
     QCOMPARE(rig.store.values.value("player2/bank"), QStringLiteral("20"));
-    QCOMPARE(v.record().currentplayer, QStringLiteral("Bob"));
+    QCOMPARE(v.machine().record().currentplayer, QStringLiteral("Bob"));
 
     // The next opening starts from the slot in play.
-    FrmVexoOptions& again = openOptions(v);
+    FrmVexoOptions& again = openOptions(rig);
     QCOMPARE(checkedIndex(again.machine, 1), 2);
     QCOMPARE(again.lblcurrentplayer->text(), p("Current Player", 18) + "BOB");
     QCOMPARE(checkedIndex(again.setspeed, 0), 4);
@@ -477,15 +485,15 @@ void TestWindows::clickOnTheCurrentSlotKeepsItsChanges()
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     w.setspeed[3]->click();
     w.Amtpayout[2]->click();
     const int yields = rig.yielder.count;
 
     w.machine[1]->click();
 
-    QCOMPARE(v.record().reelspeed, qint16(8));
-    QCOMPARE(v.record().machinepay, qint16(2));
+    QCOMPARE(v.machine().record().reelspeed, qint16(8));
+    QCOMPARE(v.machine().record().machinepay, qint16(2));
     QCOMPARE(rig.yielder.count, yields); // no switch ran
     QCOMPARE(checkedIndex(w.machine, 1), 1);
 }
@@ -496,21 +504,21 @@ void TestWindows::slotWhoseSaveFailedIsNotLeft()
     store(rig, fullRecord({"currentplayer=Ann", "bank=100"}));
     store(rig, fullRecord({"currentplayer=Bob", "bank=5"}), "2");
     Vexo& v = rig.start();
-    v.record().bank = 450; // coins inserted since the last save
     rig.store.syncSucceeds = false;
-    FrmVexoOptions& w = openOptions(v);
+    v.machine().insert(350); // coins inserted since the last save
+    FrmVexoOptions& w = openOptions(rig);
 
     w.machine[2]->click();
-    QCOMPARE(v.mod().currentslot, QStringLiteral("1"));
+    QCOMPARE(v.machine().currentslot(), QStringLiteral("1"));
     QCOMPARE(checkedIndex(w.machine, 1), 1);
-    QCOMPARE(v.record().bank, 450);
+    QCOMPARE(v.machine().record().bank, 450);
 
     // Once the store takes the record again, the slot is saved on the way out.
     rig.store.syncSucceeds = true;
     w.machine[2]->click();
-    QCOMPARE(v.mod().currentslot, QStringLiteral("2"));
+    QCOMPARE(v.machine().currentslot(), QStringLiteral("2"));
     QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("450"));
-    QCOMPARE(v.record().bank, 5);
+    QCOMPARE(v.machine().record().bank, 5);
 }
 
 void TestWindows::eventsInsideTheSlotSwitchYield()
@@ -521,9 +529,9 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     Vexo& v = rig.start();
 
     // Another slot chosen while the opening's switch waits: the opening shows that slot.
-    rig.yielder.at(1, [&] { options(v)->machine[3]->click(); });
-    FrmVexoOptions& w = openOptions(v);
-    QCOMPARE(v.mod().currentslot, QStringLiteral("3"));
+    rig.yielder.at(1, [&] { options(rig)->machine[3]->click(); });
+    FrmVexoOptions& w = openOptions(rig);
+    QCOMPARE(v.machine().currentslot(), QStringLiteral("3"));
     QCOMPARE(checkedIndex(w.machine, 1), 3);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 18) + "CY");
     QCOMPARE(v.windowTitle(), kCaption + "CY");
@@ -535,12 +543,12 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     FrmVexoOptions* inYield = nullptr;
     bool replaced = true;
     rig.yielder.at(1, [&] {
-        inYield = options(v);
+        inYield = options(rig);
         inYield->close();
-        v.handle([&] { v.windowOpeners().btnoptions_MouseDown(); });
-        replaced = options(v) != inYield;
+        v.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+        replaced = options(rig) != inYield;
     });
-    FrmVexoOptions& second = openOptions(v);
+    FrmVexoOptions& second = openOptions(rig);
     QCOMPARE(&second, inYield);
     QVERIFY(!replaced);
     QVERIFY(second.closed());
@@ -548,7 +556,7 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     QVERIFY(v.isEnabled());
     QCOMPARE(rig.store.values.value("player3/bank"), QStringLiteral("30"));
 
-    FrmVexoOptions& third = openOptions(v);
+    FrmVexoOptions& third = openOptions(rig);
     QVERIFY(!third.closed());
     QVERIFY(third.isVisible());
     QVERIFY(!v.isEnabled());
@@ -579,7 +587,7 @@ void TestWindows::nameEntry()
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "bank=350"}));
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
     v.ui().PANELBANK->setText(QString());
 
@@ -594,7 +602,7 @@ void TestWindows::nameEntry()
         QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     }
     QVERIFY(w.player1->text().isEmpty());
-    QCOMPARE(v.record().currentplayer, name);
+    QCOMPARE(v.machine().record().currentplayer, name);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 16) + name.toUpper());
     QCOMPARE(rig.store.syncs, syncs + (accepted ? 1 : 0));
     QCOMPARE(rig.store.values.value("player1/currentplayer"), name);
@@ -606,6 +614,74 @@ void TestWindows::nameEntry()
     // Other keys reach the box.
     QTest::keyClicks(w.player1, "ab");
     QCOMPARE(w.player1->text(), QStringLiteral("ab"));
+}
+
+void TestWindows::pastedNamesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("name"); // as kept; empty: refused
+    QTest::newRow("line break") << "Ann\nBob"
+                                << "AnnBob";
+    QTest::newRow("carriage return and tab") << "\tAnn\r\n"
+                                             << "Ann";
+    QTest::newRow("escape and bell") << "\x1b[1mAnn\a"
+                                     << "[1mAnn";
+    QTest::newRow("NUL, 31 and DEL") << QString::fromUtf16(u"A\u0000B\u001fC\u007fD", 7) << "ABCD";
+    QTest::newRow("next line and line separator") << QString::fromUtf16(u"A\u0085B\u2028C") << "ABC";
+    QTest::newRow("12 characters once the controls are out") << "abcdefghijkl\n\n"
+                                                             << "abcdefghijkl";
+    QTest::newRow("nothing but controls") << "\r\n\t\x1b"
+                                          << "";
+    QTest::newRow("heading markup") << "<h1>BIG</h1>"
+                                    << "<h1>BIG</h1>";
+    QTest::newRow("picture markup") << "<img src=x>"
+                                    << "<img src=x>";
+    QTest::newRow("ampersand") << "Tom & Jerry"
+                               << "Tom & Jerry";
+    QTest::newRow("ampersand first") << "&Bo&&"
+                                     << "&Bo&&";
+    QTest::newRow("modified mark") << "[*]Ann[*]"
+                                   << "[*]Ann[*]";
+}
+
+// What the player reads: the main window's caption, the slot button (without a shortcut) and the current
+// player's line, each showing the name as typed, less any control character.
+void TestWindows::pastedNamesShowAsTyped()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, name);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann"}));
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(rig);
+    const auto shown = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+
+    QGuiApplication::clipboard()->setText(pasted);
+    w.player1->paste();
+    QTest::keyClick(w.player1, Qt::Key_Return);
+
+    const bool refused = name.isEmpty();
+    QCOMPARE(rig.messages.shown.size(), size_t(refused ? 1 : 0));
+    if (refused) {
+        QCOMPARE(rig.messages.shown[0].text, QStringLiteral("Nothing Entered"));
+        name = QStringLiteral("Ann");
+    }
+    const QString upper = name.toUpper();
+    QCOMPARE(rig.store.values.value("player1/currentplayer"), name);
+    const auto check = [&](FrmVexoOptions& options) {
+        QCOMPARE(v.windowHandle()->title(), kCaption + upper);
+        QCOMPARE(shown(options.machine[1]), upper);
+        QVERIFY(QKeySequence::mnemonic(options.machine[1]->text()).isEmpty());
+        const QString line = shown(options.lblcurrentplayer);
+        QVERIFY(line.startsWith(QStringLiteral("Current Player  ")));
+        QCOMPARE(line.mid(16).trimmed(), upper);
+    };
+    check(w);
+    // Read back from the store at the next opening.
+    w.btnokplayer->click();
+    check(openOptions(rig));
 }
 
 void TestWindows::namesRoundTripThroughTheSettingsFile_data()
@@ -628,9 +704,9 @@ void TestWindows::namesRoundTripThroughTheSettingsFile()
         IniSettingsStore ini(file);
         Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
                     fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
-        Vexo v(ports);
-        v.Form_Load();
-        FrmVexoOptions& w = openOptions(v);
+        fakes.build(ports);
+        fakes.app->start();
+        FrmVexoOptions& w = openOptions(fakes);
         w.player1->setText(name);
         QTest::keyClick(w.player1, Qt::Key_Enter);
         w.btnokplayer->click();
@@ -639,10 +715,10 @@ void TestWindows::namesRoundTripThroughTheSettingsFile()
     IniSettingsStore ini(file);
     Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
                 fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
-    Vexo v(ports);
-    v.Form_Load();
-    QCOMPARE(v.record().currentplayer, name);
-    FrmVexoOptions& w = openOptions(v);
+    Vexo& v = fakes.build(ports);
+    fakes.app->start();
+    QCOMPARE(v.machine().record().currentplayer, name);
+    FrmVexoOptions& w = openOptions(fakes);
     QCOMPARE(w.machine[1]->text(), name.toUpper());
 }
 
@@ -662,7 +738,7 @@ void TestWindows::deleteDetails()
                            "reelspeed=8", "soundonoff=-1"}));
     rig.store.values.insert("notice/autoplay", "-1");
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
     rig.messages.answer = yes ? Answer::yes : Answer::no;
 
@@ -676,7 +752,7 @@ void TestWindows::deleteDetails()
     QVERIFY(w.closed());
     QVERIFY(!w.isVisible());
     QVERIFY(v.isEnabled());
-    const PlayerRecord& r = v.record();
+    const PlayerRecord& r = v.machine().record();
     const QList<int> money = {r.bank,           r.games,        r.wager,     r.total,
                               r.amountinvested, r.howmanyspins, r.machinepay};
     QCOMPARE(money, (yes ? QList<int>{0, 0, 0, 0, 0, 0, 4} : QList<int>{300, 5, 200, 100, 5000, 2, 2}));
@@ -715,9 +791,9 @@ void TestWindows::closing()
     store(rig, fullRecord({"currentplayer=Ann"}));
     store(rig, fullRecord({"currentplayer=Bob", "reelspeed=0"}), "2");
     Vexo& v = rig.start();
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     w.machine[2]->click();
-    QCOMPARE(v.record().reelspeed, qint16(0));
+    QCOMPARE(v.machine().record().reelspeed, qint16(0));
     v.ui().flasher[4]->show();
     v.ui().flasher[12]->show();
     v.ui().doublebutton->setEnabled(true);
@@ -736,7 +812,7 @@ void TestWindows::closing()
     QVERIFY(!anyHighlightBoxShown(v));
     QVERIFY(!v.ui().doublebutton->isEnabled());
     QVERIFY(w.player1->text().isEmpty());
-    QCOMPARE(v.record().reelspeed, qint16(1));
+    QCOMPARE(v.machine().record().reelspeed, qint16(1));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.syncs, syncs + saves);
 }
@@ -773,11 +849,11 @@ void TestWindows::optionButtons()
         store(rig, fullRecord({start, QStringLiteral("winroll=%1").arg(value == 1 ? 0 : 1), "reelspeed=10",
                                "machinepay=2"}));
         Vexo& v = rig.start();
-        FrmVexoOptions& w = openOptions(v);
+        FrmVexoOptions& w = openOptions(rig);
         const int syncs = rig.store.syncs;
         rig.sound.played.clear();
         for (int click = 0; click < 2; ++click) {
-            PlayerRecord& r = v.record();
+            const PlayerRecord& r = v.machine().record();
             QString shown;
             if (group == "Amtpayout") {
                 w.Amtpayout[index]->click();
@@ -820,7 +896,7 @@ void TestWindows::largeScreen()
     Vexo& v = rig.start();
     rig.display.changes.clear();
     v.move(40, 30);
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
 
     w.cmdlargescreen->click();
@@ -847,7 +923,7 @@ void TestWindows::originalScreen()
     Rig rig;
     Vexo& v = rig.start();
     v.move(40, 30);
-    FrmVexoOptions& w = openOptions(v);
+    FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
 
     w.cmdorigonal->click();
@@ -867,7 +943,7 @@ void TestWindows::aboutWindow()
     Vexo& v = rig.start();
     for (int opening = 1; opening <= 2; ++opening) {
         v.ui().about->click();
-        AboutVexo* a = v.windowOpeners().aboutWindow();
+        AboutVexo* a = rig.app->windowOpeners().aboutWindow();
         QVERIFY(a->isVisible());
         QCOMPARE(a->windowTitle(), QStringLiteral("About vavur_vexo"));
         QCOMPARE(a->frameGeometry().height(), 123); // 1845 twips with its frame, as the opener sets it
@@ -912,7 +988,7 @@ void TestWindows::aboutWindowCloses()
     Vexo& v = rig.start();
     v.ui().menupic->show();
     v.ui().about->click();
-    AboutVexo* a = v.windowOpeners().aboutWindow();
+    AboutVexo* a = rig.app->windowOpeners().aboutWindow();
 
     if (how == "ok")
         a->cmdok->click();
@@ -943,7 +1019,7 @@ void TestWindows::paytableWindow()
     Vexo& v = rig.start();
     v.ui().pannomoney->show();
     v.ui().mnuviewpaytable->click();
-    VexoPays* pays = v.windowOpeners().pays();
+    VexoPays* pays = rig.app->windowOpeners().pays();
     QVERIFY(pays->isVisible());
     QCOMPARE(pays->windowTitle(), QStringLiteral("VEXO PAYTABLE"));
     QCOMPARE(pays->size(), QSize(498, 375));

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_TOOLS=ON -DVEXO_SANITIZE=OFF >/dev/null
 cmake --build "$build" --parallel --target vavur_vexo bench_barewindow bench_startup bench_driver >/dev/null
 
 scratch=$(mktemp -d)

@@ -30,3 +30,12 @@ if [ "$mode" = play ]; then
   exec ./build/vavur_vexo
 fi
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own:
+# any memory error, leak or undefined behaviour ends its test with a failure.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_SANITIZE=ON -DVEXO_TOOLS=OFF >/dev/null
+cmake --build build-asan --parallel
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"

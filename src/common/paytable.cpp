@@ -1,5 +1,7 @@
 #include "paytable.h"
 
+#include <algorithm>
+
 namespace vexo {
 
 const SymbolPays& paysOf(Symbol symbol)
@@ -29,6 +31,16 @@ int freespinAward(int specialcount)
     case 5: return 21;
     default: return 0;
     }
+}
+
+qint64 largestSpinWin(int howmanylines, int betperline)
+{
+    int largestPay = 0;
+    for (const SymbolPays& entry : kPayTable)
+        for (int pay : entry.pays)
+            largestPay = std::max(largestPay, pay);
+    const qint64 stake = qint64(howmanylines) * betperline;
+    return stake * largestPay + stake * scatterMultiple(kReels);
 }
 
 } // namespace vexo

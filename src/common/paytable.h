@@ -2,6 +2,8 @@
 
 #include "reelmodel.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace vexo {
@@ -35,5 +37,9 @@ int scatterMultiple(int specialcount);
 
 // Spins added to a series by an award of 3, 4 or 5 specials; 0 below 3.
 int freespinAward(int specialcount);
+
+// No spin at this stake can pay more: every played line paying the table's largest run, and five
+// specials in view.
+qint64 largestSpinWin(int howmanylines, int betperline);
 
 } // namespace vexo

@@ -2,22 +2,58 @@
 
 #include "ports.h"
 
-#include <QTextStream>
-
 #include <limits>
+#include <variant>
 
 namespace vexo {
 namespace {
 
-template <typename Int>
-bool readNumber(SettingsStore& store, const QString& section, const char* key, Int& variable)
+// The record's keys in the order they are always read and written, each with its variable.
+using Field = std::variant<qint16 PlayerRecord::*, qint32 PlayerRecord::*, QString PlayerRecord::*>;
+struct Key {
+    const char* name;
+    Field field;
+};
+const Key kKeys[] = {
+    {"howmanyspins", &PlayerRecord::howmanyspins},
+    {"soundonoff", &PlayerRecord::soundonoff},
+    {"machinepay", &PlayerRecord::machinepay},
+    {"winroll", &PlayerRecord::winroll},
+    {"reelspeed", &PlayerRecord::reelspeed},
+    {"amountinvested", &PlayerRecord::amountinvested},
+    {"wager", &PlayerRecord::wager},
+    {"total", &PlayerRecord::total},
+    {"bank", &PlayerRecord::bank},
+    {"games", &PlayerRecord::games},
+    {"currentplayer", &PlayerRecord::currentplayer},
+};
+constexpr const char* kNameKey = "currentplayer";
+constexpr int kSpeedKey = 4; // the switch's fallback covers the speed and the amounts after it
+
+template <typename Int> bool readNumber(const QString& text, Int& variable)
 {
     qint64 value = 0;
-    if (!parseDecimal(store.read(section, QLatin1String(key)), std::numeric_limits<Int>::min(),
-                      std::numeric_limits<Int>::max(), value))
+    if (!parseDecimal(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(), value))
         return false;
     variable = static_cast<Int>(value);
     return true;
+}
+
+// Reads one key into the record; false when a number did not convert.
+bool readKey(SettingsStore& store, const QString& section, const Key& key, PlayerRecord& record)
+{
+    const QString text = store.read(section, QLatin1String(key.name));
+    return std::visit(
+        [&](auto member) {
+            auto& variable = record.*member;
+            if constexpr (std::is_same_v<std::decay_t<decltype(variable)>, QString>) {
+                variable = text;
+                return true;
+            } else {
+                return readNumber(text, variable);
+            }
+        },
+        key.field);
 }
 
 } // namespace
@@ -51,42 +87,47 @@ bool recordRead(SettingsStore& store, const QString& slot, PlayerRecord& record)
 {
     const QString section = slotSection(slot);
     bool all = true;
-    all &= readNumber(store, section, "howmanyspins", record.howmanyspins);
-    all &= readNumber(store, section, "soundonoff", record.soundonoff);
-    all &= readNumber(store, section, "machinepay", record.machinepay);
-    all &= readNumber(store, section, "winroll", record.winroll);
-    all &= readNumber(store, section, "reelspeed", record.reelspeed);
-    all &= readNumber(store, section, "amountinvested", record.amountinvested);
-    all &= readNumber(store, section, "wager", record.wager);
-    all &= readNumber(store, section, "total", record.total);
-    all &= readNumber(store, section, "bank", record.bank);
-    all &= readNumber(store, section, "games", record.games);
-    record.currentplayer = store.read(section, QStringLiteral("currentplayer"));
+    for (const Key& key : kKeys)
+        all &= readKey(store, section, key, record);
     return all;
+}
+
+void recordReadOnSwitch(SettingsStore& store, const QString& slot, PlayerRecord& record)
+{
+    const QString section = slotSection(slot);
+    bool fromSpeedOn = true;
+    for (int k = 0; k < int(std::size(kKeys)); ++k) {
+        const bool read = readKey(store, section, kKeys[k], record);
+        if (k >= kSpeedKey)
+            fromSpeedOn &= read;
+    }
+    // Each key that does not read sets the speed to 1 and the read goes on: a failure before the
+    // speed's own key is overwritten when that key reads.
+    if (!fromSpeedOn)
+        record.reelspeed = 1;
+}
+
+QString recordName(SettingsStore& store, const QString& slot)
+{
+    return store.read(slotSection(slot), QLatin1String(kNameKey));
 }
 
 bool recordWrite(SettingsStore& store, const QString& slot, const PlayerRecord& record)
 {
     const QString section = slotSection(slot);
-    const auto number = [&](const char* key, qint64 value) {
-        store.write(section, QLatin1String(key), QString::number(value));
-    };
-    number("howmanyspins", record.howmanyspins);
-    number("soundonoff", record.soundonoff);
-    number("machinepay", record.machinepay);
-    number("winroll", record.winroll);
-    number("reelspeed", record.reelspeed);
-    number("amountinvested", record.amountinvested);
-    number("wager", record.wager);
-    number("total", record.total);
-    number("bank", record.bank);
-    number("games", record.games);
-    store.write(section, QStringLiteral("currentplayer"), record.currentplayer);
-    if (store.sync())
-        return true;
-    QTextStream(stderr) << "vavur_vexo: the player record of slot " << slot
-                        << " could not be saved; the settings file is not writable\n";
-    return false;
+    for (const Key& key : kKeys) {
+        const QString text = std::visit(
+            [&](auto member) {
+                const auto& variable = record.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(variable)>, QString>)
+                    return variable;
+                else
+                    return QString::number(variable);
+            },
+            key.field);
+        store.write(section, QLatin1String(key.name), text);
+    }
+    return store.sync();
 }
 
 } // namespace vexo

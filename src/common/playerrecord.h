@@ -7,7 +7,7 @@ namespace vexo {
 
 class SettingsStore;
 
-// The current player's record, shared by the main window and the options window.
+// A player's record: name, credit, statistics and options.
 struct PlayerRecord {
     qint16 howmanyspins = 0;
     qint16 soundonoff = 0; // sounds play only while it is exactly -1
@@ -22,6 +22,7 @@ struct PlayerRecord {
     QString currentplayer;
 
     bool soundOn() const { return soundonoff == -1; }
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 inline constexpr qint16 kTrue = -1;
@@ -35,8 +36,15 @@ QString slotSection(const QString& slot);
 // Returns whether every key was read and converted.
 bool recordRead(SettingsStore& store, const QString& slot, PlayerRecord& record);
 
-// Writes the eleven keys to the slot's section and puts them on disk; false (and a line on standard
-// error) when the store could not keep them.
+// The read of a slot switch: as recordRead, and the reel speed falls back to 1 unless the speed and
+// every amount after it in the key order read.
+void recordReadOnSwitch(SettingsStore& store, const QString& slot, PlayerRecord& record);
+
+// The stored name of a slot; empty for a vacant one.
+QString recordName(SettingsStore& store, const QString& slot);
+
+// Writes the eleven keys to the slot's section and puts them on disk; false when the store could not
+// keep them.
 bool recordWrite(SettingsStore& store, const QString& slot, const PlayerRecord& record);
 
 // Strict decimal text: an optional minus and digits, within [min, max].

@@ -76,11 +76,21 @@ public:
 // The answers of a message box, as its caller tests them.
 enum class Answer { ok = 1, yes = 6, no = 7 };
 
+// The kinds of message box the game shows, by their style numbers.
+enum class MessageStyle {
+    okOnly = 0,
+    information = 64,    // information icon, OK
+    deleteQuestion = 276 // Yes and No with a critical icon, No the default
+};
+
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    // style: 0 OK only; 64 information with OK; 276 Yes/No, critical icon, No as default.
-    virtual Answer show(const QString& text, int style, const QString& title) = 0;
+    // Modal: other events run while it is open.
+    virtual Answer show(const QString& text, MessageStyle style, const QString& title) = 0;
+    // Closes every box that is open with the answer that changes nothing: OK, or No where Yes and No
+    // are asked.
+    virtual void dismiss() = 0;
 };
 
 struct Ports {

@@ -24,21 +24,21 @@ void SoundBank::load()
     }
 }
 
-void SoundBank::play(int id)
+void SoundBank::play(Sound sound)
 {
-    if (m_record.soundOn())
-        m_port.play(id);
+    if (m_record.soundOn() && sound != Sound::none)
+        m_port.play(static_cast<int>(sound));
 }
 
-void SoundBank::playLooped(int id)
+void SoundBank::playLooped(Sound sound)
 {
     if (m_record.soundOn())
-        m_port.playLooped(id);
+        m_port.playLooped(static_cast<int>(sound));
 }
 
-void SoundBank::playAlways(int id)
+void SoundBank::playAlways(Sound sound)
 {
-    m_port.play(id);
+    m_port.play(static_cast<int>(sound));
 }
 
 void SoundBank::stop()

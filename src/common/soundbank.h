@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <array>
 
 namespace vexo {
@@ -21,10 +23,10 @@ public:
     void load();
 
     // Plays only while the switch is exactly on (-1); any other value counts as off.
-    void play(int id);
-    void playLooped(int id);
+    void play(Sound sound);
+    void playLooped(Sound sound);
     // The exit's click sounds whatever the switch holds.
-    void playAlways(int id);
+    void playAlways(Sound sound);
     // Stops what plays, whatever the switch.
     void stop();
 

@@ -8,11 +8,11 @@ struct Band {
     int value;
 };
 
+// The win sounds by the largest win each tells; above the last band, Sound::biggestWin.
 constexpr Band kWinSounds[] = {
     {0, 0},     {10, 105},  {21, 112},  {30, 113},  {40, 114},  {50, 115},  {100, 117},
     {120, 118}, {150, 119}, {200, 120}, {300, 116}, {600, 122}, {750, 123},
 };
-constexpr int kBiggestWinSound = 126;
 
 constexpr Band kCountupSteps[] = {
     {0, 0},    {100, 10}, {120, 20},  {150, 30},   {200, 40},   {300, 50},
@@ -30,9 +30,9 @@ template <int N> int lookup(const Band (&bands)[N], qint64 amount, int above)
 
 } // namespace
 
-int winSound(qint64 thiswin)
+Sound winSound(qint64 thiswin)
 {
-    return lookup(kWinSounds, thiswin, kBiggestWinSound);
+    return static_cast<Sound>(lookup(kWinSounds, thiswin, static_cast<int>(Sound::biggestWin)));
 }
 
 int countupStep(qint64 shown)

@@ -1,6 +1,12 @@
 #include "lineflash.h"
 
-#include "game/vexo.h"
+#include "common/machine.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/paylinesegments.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
 
 namespace vexo {
 namespace {
@@ -8,35 +14,40 @@ constexpr int kTicksPerLine = 5;
 constexpr int kTickPauseMs = 150;
 } // namespace
 
-LineFlash::LineFlash(Vexo& vexo) : m_v(vexo) {}
+LineFlash::LineFlash(const Machine& machine, GameState& state, ReelArea& reels, PaylineSegments& segments,
+                     Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry)
+    : m_machine(machine), m_st(state), m_reels(reels), m_segments(segments), m_pacer(pacer),
+      m_timer(tmrlineflash)
+{
+    entry.connect(&tmrlineflash, &GameTimer::ticked, &m_connections, [this] { tmrlineflash_Timer(); });
+}
 
 void LineFlash::showMarker(int line, bool shown)
 {
-    VexoControls& ui = m_v.ui();
-    ui.lin[line]->setVisible(shown);
+    m_reels.lin[line]->setVisible(shown);
     if (line == 1)
-        ui.lin[26]->setVisible(shown);
+        m_reels.lin[26]->setVisible(shown);
 }
 
 void LineFlash::tmrlineflash_Timer()
 {
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
-    qint16& counter = m_v.mod().counter;
+    GameState& st = m_st;
+    qint16& counter = st.counter;
+    const int lines = m_machine.howmanylines();
 
     int winners = 0;
-    for (int line = 1; line <= st.howmanylines; ++line)
+    for (int line = 1; line <= lines; ++line)
         if (st.winningline[line] > 0)
             ++winners;
     if (winners == 0) {
-        m_v.timers().tmrlineflash->off();
+        m_timer.off();
         return;
     }
 
     ++st.flashstep;
     ++counter;
     for (;;) {
-        if (st.currentline > st.howmanylines || st.currentline < 1) {
+        if (st.currentline > lines || st.currentline < 1) {
             st.currentline = 1;
             st.flashstep = 1;
         }
@@ -57,7 +68,7 @@ void LineFlash::tmrlineflash_Timer()
     if (line >= 1 && line <= kPaylines) {
         // Segments the line does not use are hidden too: a line with fewer segments may follow one whose
         // last tick was left standing.
-        m_v.drawPayline(line, on);
+        m_segments.draw(line, on);
         // A turn cut short (fewer lines played) must not leave its marker hidden.
         if (m_markedLine != 0 && m_markedLine != line)
             showMarker(m_markedLine, true);
@@ -70,13 +81,13 @@ void LineFlash::tmrlineflash_Timer()
             for (int reel = 1; reel <= reels; ++reel) {
                 const int cell = cells[reel - 1];
                 const bool wildStays = reel >= 2 && reel <= 4 && cell == st.wildcell[reel];
-                ui.flasher[cell]->setVisible(wildStays || on);
+                m_reels.flasher[cell]->setVisible(wildStays || on);
             }
         }
-        m_v.yield();
+        m_pacer.yield();
     }
-    m_v.repaint();
-    m_v.pause(kTickPauseMs);
+    m_pacer.repaintWindow();
+    m_pacer.pause(kTickPauseMs);
 }
 
 } // namespace vexo

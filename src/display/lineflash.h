@@ -1,21 +1,36 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class GameTimer;
+class Machine;
+class Pacer;
+class PaylineSegments;
+struct GameState;
+struct ReelArea;
 
 // The winning paylines take turns, five ticks each: the line's segments, its marker and the boxes over
 // its winning cells blink together.
 class LineFlash {
 public:
-    explicit LineFlash(Vexo& vexo);
+    LineFlash(const Machine& machine, GameState& state, ReelArea& reels, PaylineSegments& segments,
+              Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry);
 
     void tmrlineflash_Timer();
 
 private:
     void showMarker(int line, bool shown);
 
-    Vexo& m_v;
+    const Machine& m_machine;
+    GameState& m_st;
+    ReelArea& m_reels;
+    PaylineSegments& m_segments;
+    Pacer& m_pacer;
+    GameTimer& m_timer;
+    QObject m_connections;
     int m_markedLine = 0; // the line whose marker the last tick set
 };
 

@@ -1,34 +1,35 @@
 #include "multiplierwildanimation.h"
 
-#include "game/vexo.h"
+#include "common/machine.h"
+#include "common/multiplier.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
 
 constexpr int kWildFrames = 17;
 
-// The last picture of each factor's block of four signs in ImageList2.
-int blockEnd(int multiplier)
-{
-    switch (multiplier) {
-    case 2: return 22;
-    case 3: return 26;
-    case 5: return 30;
-    case 10: return 34;
-    default: return 0;
-    }
-}
-
 } // namespace
 
-MultiplierWildAnimation::MultiplierWildAnimation(Vexo& vexo) : m_v(vexo) {}
+MultiplierWildAnimation::MultiplierWildAnimation(const Machine& machine, GameState& state, ReelArea& reels,
+                                                 const ImageList& wilds, GameTimer& timerwild,
+                                                 EventEntry& entry)
+    : m_machine(machine), m_st(state), m_reels(reels), m_wilds(wilds)
+{
+    entry.connect(&timerwild, &GameTimer::ticked, &m_connections, [this] { timerwild_Timer(); });
+}
 
 void MultiplierWildAnimation::timerwild_Timer()
 {
-    GameState& st = m_v.st();
-    if (st.thiswin < 1)
+    GameState& st = m_st;
+    const Machine& machine = m_machine;
+    if (machine.thiswin() < 1)
         return;
-    const int end = blockEnd(st.wildmultiplier);
+    const int end = multiplierSignEnd(machine.wildmultiplier());
     if (end == 0)
         return;
     st.wildbase = static_cast<qint16>(end);
@@ -48,7 +49,7 @@ void MultiplierWildAnimation::timerwild_Timer()
     // Reel 4's wild shows its sign only beside another special, or when every played line won on three
     // or more reels.
     if (st.specialcount < 2)
-        for (int line = 1; line <= st.howmanylines; ++line)
+        for (int line = 1; line <= machine.howmanylines(); ++line)
             if (st.matchlength[line] < 3)
                 return;
     if (const int cell = wildOn(4))
@@ -57,11 +58,11 @@ void MultiplierWildAnimation::timerwild_Timer()
 
 void MultiplierWildAnimation::drawBox(int cell)
 {
-    const GameState& st = m_v.st();
-    PictureBox* box = m_v.ui().flasher[cell];
+    const GameState& st = m_st;
+    PictureBox* box = m_reels.flasher[cell];
     box->show();
-    box->setPicture(m_v.ImageList2().picture(st.wildstep));
-    const QPixmap composite = m_v.ImageList2().overlay(st.wildstep, st.wildpicture);
+    box->setPicture(m_wilds.picture(st.wildstep));
+    const QPixmap composite = m_wilds.overlay(st.wildstep, st.wildpicture);
     if (!composite.isNull())
         box->setPicture(composite);
 }

@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class GameTimer;
+class ImageList;
+class Machine;
+struct GameState;
+struct ReelArea;
 
 // After a winning free spin the wilds in view turn with the sign of the multiplier in force over them.
 class MultiplierWildAnimation {
 public:
-    explicit MultiplierWildAnimation(Vexo& vexo);
+    MultiplierWildAnimation(const Machine& machine, GameState& state, ReelArea& reels, const ImageList& wilds,
+                            GameTimer& timerwild, EventEntry& entry);
 
     void timerwild_Timer();
 
 private:
     void drawBox(int cell);
 
-    Vexo& m_v;
+    const Machine& m_machine;
+    GameState& m_st;
+    ReelArea& m_reels;
+    const ImageList& m_wilds;
+    QObject m_connections;
 };
 
 } // namespace vexo

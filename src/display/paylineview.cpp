@@ -1,44 +1,59 @@
 #include "paylineview.h"
 
-#include "game/vexo.h"
+#include "common/machine.h"
+#include "common/soundbank.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/paylinesegments.h"
+#include "game/vexocontrols.h"
+#include "game/vexotimers.h"
 
 namespace vexo {
 namespace {
 constexpr int kMarkers = 26; // one per payline, and a second one for line 1 on the right
-constexpr int kMenuClick = 128;
 constexpr int kCells = kReels * kRows;
 } // namespace
 
-PaylineView::PaylineView(Vexo& vexo) : m_v(vexo) {}
+PaylineView::PaylineView(const Parts& parts) : m_p(parts)
+{
+    VexoControls& ui = m_p.controls;
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.entry.connect(sender, signal, &m_connections, handler);
+    };
+    for (int k = 1; k <= kMarkers; ++k)
+        on(ui.lin[k], &PictureBox::mouseMoved, [this, k] { lin_MouseMove(k); });
+    on(ui.viewpaylines, &CommandButton::clicked, [this] { viewpaylines_Click(); });
+    on(ui.Btnreturn2game, &CommandButton::clicked, [this] { Btnreturn2game_Click(); });
+}
 
 void PaylineView::lin_MouseMove(int Index)
 {
     if (Index < 1 || Index > kMarkers)
         return;
-    m_v.drawPayline(Index == kMarkers ? 1 : Index, true);
+    m_p.segments.draw(Index == kMarkers ? 1 : Index, true);
 }
 
 bool PaylineView::seriesUnderWay() const
 {
-    const GameState& st = m_v.st();
-    return st.freespinmode || st.freespinstotal > 0;
+    return m_p.machine.freespinmode() || m_p.machine.freespinstotal() > 0;
 }
 
 void PaylineView::viewpaylines_Click()
 {
     // A click that arrives in one of a spin's yields would put the reels away under a spin that still
     // ends by starting the flash and disabling the markers: the menu stays open for a click afterwards.
-    if (m_v.spinRunning())
+    if (m_p.machine.spinRunning())
         return;
-    VexoControls& ui = m_v.ui();
-    const VexoTimers& timers = m_v.timers();
+    VexoControls& ui = m_p.controls;
+    const VexoTimers& timers = m_p.timers;
 
-    m_v.sounds().play(kMenuClick);
+    m_p.sounds.play(Sound::menuClick);
     ui.takewin->hide();
     timers.tmrlineflash->off();
     timers.tmrautospin->off();
-    m_v.hideSegments();
-    m_v.yield();
+    m_p.segments.hide();
+    m_p.pacer.yield();
     ui.panfreespin->hide();
     for (int reel = 1; reel <= kReels; ++reel)
         ui.reel[reel]->hide();
@@ -48,29 +63,29 @@ void PaylineView::viewpaylines_Click()
         ui.lin[k]->setEnabled(true);
         ui.lin[k]->show();
     }
-    m_v.yield();
+    m_p.pacer.yield();
     // Stopped again: a tick that ran in the yield may have started it.
     timers.tmrlineflash->off();
     timers.Timerscatters->off();
     for (int cell = 1; cell <= kCells; ++cell)
         ui.flasher[cell]->hide();
-    m_v.setKeyPreview(false);
+    m_p.state.keypreview = false;
     ui.Btnreturn2game->show();
-    m_v.yield();
+    m_p.pacer.yield();
     ui.menupic->hide();
 }
 
 void PaylineView::Btnreturn2game_Click()
 {
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
-    const VexoTimers& timers = m_v.timers();
+    const GameState& st = m_p.state;
+    VexoControls& ui = m_p.controls;
+    const VexoTimers& timers = m_p.timers;
 
     timers.tmrlineflash->on();
     // A series stopped autoplay's timer at its award and its end starts it again.
     if (st.autoplaymode > 0 && !seriesUnderWay())
         timers.tmrautospin->on();
-    m_v.hideSegments();
+    m_p.segments.hide();
     for (int reel = 1; reel <= kReels; ++reel)
         ui.reel[reel]->show();
     for (int reel = 1; reel <= kReels; ++reel)
@@ -81,10 +96,10 @@ void PaylineView::Btnreturn2game_Click()
     if (!seriesUnderWay())
         ui.panfreespin->show();
     // The entry hid the collect button: without it a finished series' total could never be collected.
-    if (st.seriesAwaitsCollect())
+    if (m_p.machine.seriesAwaitsCollect())
         ui.takewin->show();
     // Keys may spin again; a Space over an open gamble or a total still to collect is refused there.
-    m_v.setKeyPreview(true);
+    m_p.state.keypreview = true;
     ui.Btnreturn2game->hide();
     for (int k = 1; k <= kMarkers; ++k) {
         ui.lin[k]->setEnabled(false);

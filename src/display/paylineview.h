@@ -1,14 +1,34 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class Machine;
+class Pacer;
+class PaylineSegments;
+class SoundBank;
+struct GameState;
+struct VexoControls;
+struct VexoTimers;
 
 // The payline view: the reels and the button bar are put away, and the pointer over a line marker
 // draws that payline across the empty reel area until another marker is hovered or the view is left.
 class PaylineView {
 public:
-    explicit PaylineView(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        const Machine& machine;
+        GameState& state;
+        VexoControls& controls;
+        const VexoTimers& timers;
+        PaylineSegments& segments;
+        Pacer& pacer;
+        SoundBank& sounds;
+        EventEntry& entry;
+    };
+    explicit PaylineView(const Parts& parts);
 
     // The pointer over an enabled marker; markers are enabled only while the view is open.
     void lin_MouseMove(int Index);
@@ -18,7 +38,8 @@ public:
 private:
     bool seriesUnderWay() const;
 
-    Vexo& m_v;
+    Parts m_p;
+    QObject m_connections;
 };
 
 } // namespace vexo

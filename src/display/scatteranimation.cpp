@@ -1,26 +1,34 @@
 #include "scatteranimation.h"
 
-#include "game/vexo.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
 constexpr int kColourings = 8; // the ninth colouring of the list is not part of the cycle
 } // namespace
 
-ScatterAnimation::ScatterAnimation(Vexo& vexo) : m_v(vexo) {}
+ScatterAnimation::ScatterAnimation(GameState& state, ReelArea& reels, const ImageList& colourings,
+                                   GameTimer& Timerscatters, EventEntry& entry)
+    : m_st(state), m_reels(reels), m_colourings(colourings)
+{
+    entry.connect(&Timerscatters, &GameTimer::ticked, &m_connections, [this] { Timerscatters_Timer(); });
+}
 
 void ScatterAnimation::Timerscatters_Timer()
 {
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
+    GameState& st = m_st;
     if (++st.scatterframe > kColourings)
         st.scatterframe = 1;
     for (int reel = 1; reel <= kReels; ++reel) {
         const int cell = st.scattercell[reel];
         if (cell < 1 || cell > 15 || reelOfCell(cell) != reel)
             continue;
-        ui.flasher[cell]->setPicture(m_v.ImageList1().picture(st.scatterframe));
-        ui.flasher[cell]->show();
+        m_reels.flasher[cell]->setPicture(m_colourings.picture(st.scatterframe));
+        m_reels.flasher[cell]->show();
     }
 }
 

@@ -1,6 +1,11 @@
 #include "wildanimation.h"
 
-#include "game/vexo.h"
+#include "common/machine.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
@@ -8,15 +13,19 @@ constexpr int kFrames = 18;
 constexpr int kCycleTicks = 35;
 } // namespace
 
-WildAnimation::WildAnimation(Vexo& vexo) : m_v(vexo) {}
+WildAnimation::WildAnimation(const Machine& machine, GameState& state, ReelArea& reels,
+                             const ImageList& wilds, GameTimer& Timer4, EventEntry& entry)
+    : m_machine(machine), m_st(state), m_reels(reels), m_wilds(wilds)
+{
+    entry.connect(&Timer4, &GameTimer::ticked, &m_connections, [this] { Timer4_Timer(); });
+}
 
 void WildAnimation::Timer4_Timer()
 {
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
+    GameState& st = m_st;
     const bool manySpecials = st.specialcount >= 2;
     // From the first free spin on, the multiplied wild has the boxes.
-    if (manySpecials && st.freespinsplayed >= 2)
+    if (manySpecials && m_machine.freespinsplayed() >= 2)
         return;
 
     if (st.wildtick >= kCycleTicks)
@@ -29,16 +38,16 @@ void WildAnimation::Timer4_Timer()
         st.wildframe = kFrames;
     ++st.wildtick;
 
-    const bool paint = manySpecials || st.freespinstotal < 1;
+    const bool paint = manySpecials || m_machine.freespinstotal() < 1;
     if (!paint)
         return;
     for (int reel = 2; reel <= 4; ++reel) {
         const int cell = st.wildcell[reel];
         if (cell < 1 || cell > 15 || reelOfCell(cell) != reel)
             continue;
-        ui.flasher[cell]->setPicture(m_v.ImageList2().picture(st.wildframe));
+        m_reels.flasher[cell]->setPicture(m_wilds.picture(st.wildframe));
         if (manySpecials)
-            ui.flasher[cell]->show();
+            m_reels.flasher[cell]->show();
     }
 }
 

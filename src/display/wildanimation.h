@@ -1,19 +1,31 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class GameTimer;
+class ImageList;
+class Machine;
+struct GameState;
+struct ReelArea;
 
 // The wilds of reels 2 to 4 turn in their boxes, 18 pictures forwards and back, in the normal game
 // and on the spin that awards a series.
 class WildAnimation {
 public:
-    explicit WildAnimation(Vexo& vexo);
+    WildAnimation(const Machine& machine, GameState& state, ReelArea& reels, const ImageList& wilds,
+                  GameTimer& Timer4, EventEntry& entry);
 
     void Timer4_Timer();
 
 private:
-    Vexo& m_v;
+    const Machine& m_machine;
+    GameState& m_st;
+    ReelArea& m_reels;
+    const ImageList& m_wilds;
+    QObject m_connections;
 };
 
 } // namespace vexo

@@ -1,9 +1,15 @@
 #include "gamble.h"
 
+#include "common/machine.h"
 #include "common/money.h"
-#include "game/vexo.h"
-
-#include <limits>
+#include "common/ports.h"
+#include "common/soundbank.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/vexocontrols.h"
+#include "game/vexotimers.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
@@ -33,9 +39,10 @@ bool isRed(int card)
     return card == 1 || card == 3;
 }
 
-int suitSound(int suit)
+Sound suitSound(int suit)
 {
-    constexpr int kSounds[kSuits + 1] = {0, 113, 117, 120, 115};
+    constexpr Sound kSounds[kSuits + 1] = {Sound::none, Sound::hearts, Sound::clubs, Sound::diamonds,
+                                           Sound::spades};
     return kSounds[suit];
 }
 
@@ -44,117 +51,103 @@ QString atRisk(qint32 amount)
     return QStringLiteral("At Risk  ") + coinText(amount);
 }
 
-// Holds the bet-running state, the game's and the gamble's own, from a bet's press to its end.
+// A bet runs from its press to the end of its card's show.
 class BetScope {
 public:
-    BetScope(Vexo& v, bool& running) : m_v(v), m_running(running)
-    {
-        m_running = true;
-        m_v.setGambleBetRunning(true);
-    }
-    ~BetScope()
-    {
-        m_running = false;
-        m_v.setGambleBetRunning(false);
-    }
+    explicit BetScope(Machine& machine) : m_machine(machine) {}
+    ~BetScope() { m_machine.endBet(); }
     BetScope(const BetScope&) = delete;
     BetScope& operator=(const BetScope&) = delete;
 
 private:
-    Vexo& m_v;
-    bool& m_running;
+    Machine& m_machine;
 };
 
 } // namespace
 
-Gamble::Gamble(Vexo& vexo) : m_v(vexo) {}
+Gamble::Gamble(const Parts& parts) : m_p(parts)
+{
+    GamblePanel& panel = m_p.panel;
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.entry.connect(sender, signal, &m_connections, handler);
+    };
+    on(m_p.bar.doublebutton, &PictureButton::pressed, [this] { doublebutton_MouseDown(); });
+    on(m_p.bar.doublebutton, &PictureButton::released, [this] { doublebutton_MouseUp(); });
+    on(panel.betred, &CommandButton::clicked, [this] { betred_Click(); });
+    on(panel.betblack, &CommandButton::clicked, [this] { betblack_Click(); });
+    for (int k = 1; k <= kSuits; ++k)
+        on(panel.suitbet[k], &CommandButton::clicked, [this, k] { suitbet_Click(k); });
+    on(panel.cancelbet, &CommandButton::clicked, [this] { cancelbet_Click(); });
+}
 
 void Gamble::doublebutton_MouseDown()
 {
-    VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    GamblePanel& panel = m_p.panel;
+    ButtonBar& bar = m_p.bar;
+    Machine& machine = m_p.machine;
 
-    // Inside a spin's yield the spin would clear the amount at risk once it goes on; an open gamble
-    // already holds its amount. Either way the press takes nothing.
-    if (!ui.doublebutton->isEnabled() || m_v.spinRunning() || m_betRunning || !ui.pandouble->isHidden())
-        return;
-    const qint32 amount = st.lastfreespinwin > 0 ? st.lastfreespinwin : st.thiswin;
-    qint32 bank = rec.bank;
-    if (amount < 0 || !addCoins(bank, -qint64(amount)))
+    // Only a win on offer is taken, and never inside a spin's or a bet's yield, nor twice.
+    if (!machine.enterGamble())
         return;
 
-    ui.doublebutton->setShown(false);
-    m_v.sounds().play(130);
-    ui.piccardholder->setPicture(m_v.imagelistcards().picture(kCardBack));
+    bar.doublebutton->setShown(false);
+    m_p.sounds.play(Sound::click);
+    panel.piccardholder->setPicture(m_p.cards.picture(kCardBack));
     for (int k = 1; k <= kSuits; ++k)
-        ui.suitbet[k]->setPicture(m_v.imagelistcards().picture(k + 5));
-    for (int k = 1; k <= 15; ++k)
-        ui.flasher[k]->hide();
-    const VexoTimers& timers = m_v.timers();
+        panel.suitbet[k]->setPicture(m_p.cards.picture(k + 5));
+    m_p.reels.hideHighlightBoxes();
+    const VexoTimers& timers = m_p.timers;
     timers.tmrlineflash->off();
     timers.Timerscatters->off();
     timers.Timer4->off();
     timers.Timerwincounter->off();
-    ui.doublebutton->setEnabled(false);
-    ui.coinsin->setEnabled(false);
-    ui.betred->setEnabled(true);
-    ui.betblack->setEnabled(true);
-    ui.cancelbet->setEnabled(true);
-    ui.pandouble->show();
-    ui.gamblewin->hide();
-    ui.gamblelose->hide();
+    bar.doublebutton->setEnabled(false);
+    bar.coinsin->setEnabled(false);
+    panel.betred->setEnabled(true);
+    panel.betblack->setEnabled(true);
+    panel.cancelbet->setEnabled(true);
+    panel.pandouble->show();
+    panel.gamblewin->hide();
+    panel.gamblelose->hide();
     for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(false);
+        bar.payline[k]->setEnabled(false);
     for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = false;
-        ui.pplay[k]->setEnabled(true);
+        bar.play[k] = false;
+        bar.pplay[k]->setEnabled(true);
     }
-    st.riskamount = amount;
-    st.lastfreespinwin = 0;
-    setCaption(ui.LABWIN, coinText(st.riskamount));
-    setCaption(ui.lblwin, dollartext(st.riskamount));
-    ui.lblblackred->show();
-    ui.lblsuit->show();
+    m_p.meters.showWin(machine.riskamount());
+    panel.lblblackred->show();
+    panel.lblsuit->show();
     showStakes();
-    rec.bank = bank;
-    m_v.showCredit();
-    m_v.setKeyPreview(false);
-    m_v.yield();
+    m_p.meters.showCredit(machine.record().bank);
+    m_p.state.keypreview = false;
+    m_p.pacer.yield();
 }
 
 void Gamble::doublebutton_MouseUp() {}
 
 void Gamble::giveInputsBack()
 {
-    VexoControls& ui = m_v.ui();
-    ui.setBetInputs(true);
-    ui.coinsin->setEnabled(true);
-    m_v.repaint();
-    m_v.setKeyPreview(true);
+    m_p.bar.setBetInputs(true);
+    m_p.bar.coinsin->setEnabled(true);
+    m_p.pacer.repaintWindow();
+    m_p.state.keypreview = true;
 }
 
 void Gamble::cancelbet_Click()
 {
-    VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_p.machine;
 
     // Only an open gamble between bets has an amount to take; once taken it is not taken again.
-    if (m_betRunning || ui.pandouble->isHidden())
-        return;
-    qint32 bank = rec.bank;
-    if (!addCoins(bank, st.riskamount))
+    const qint32 taken = machine.riskamount();
+    if (!machine.takeWin())
         return;
 
-    ui.pandouble->hide();
-    ui.doublebutton->setEnabled(false);
-    rec.bank = bank;
-    rec.total = clampToInt32(qint64(rec.total) + st.riskamount - st.thiswin);
-    m_v.sounds().play(115);
-    m_v.showCredit();
-    setCaption(ui.LABWIN, coinText(st.riskamount));
-    setCaption(ui.lblwin, dollartext(st.riskamount));
+    m_p.panel.pandouble->hide();
+    m_p.bar.doublebutton->setEnabled(false);
+    m_p.sounds.play(Sound::takeWin);
+    m_p.meters.showCredit(machine.record().bank);
+    m_p.meters.showWin(taken);
     giveInputsBack();
 }
 
@@ -176,111 +169,111 @@ void Gamble::suitbet_Click(int Index)
 
 void Gamble::bet(Stake stake, int suit)
 {
-    VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
+    GamblePanel& panel = m_p.panel;
+    GameState& st = m_p.state;
+    Machine& machine = m_p.machine;
 
-    if (m_betRunning || m_v.spinRunning() || ui.pandouble->isHidden())
-        return;
-    // A win that could not be credited in full is not offered: the bet is refused before it starts.
+    // Refused inside a spin or another bet, over a closed panel, and when the win could not be
+    // credited in full.
     const int factor = stake == Stake::suit ? 4 : 2;
-    const qint64 winning = qint64(st.riskamount) * factor;
-    if (winning + qMax<qint64>(m_v.record().bank, 0) > std::numeric_limits<qint32>::max())
+    if (!machine.beginBet(factor))
         return;
-    const BetScope running(m_v, m_betRunning);
+    const BetScope running(machine);
 
-    m_v.sounds().play(130);
-    ui.gamblewin->hide();
+    m_p.sounds.play(Sound::click);
+    panel.gamblewin->hide();
     ++st.historypos;
-    setCaption(ui.risklab, atRisk(st.riskamount));
-    const int card = m_v.ports().rng.draw(kSuits);
-    const int cardimage = 5 + card;
-    if (st.historypos > kHistoryLast)
-        st.historypos = kHistoryFirstWrap;
-    history(cardimage);
-    reveal(card);
-
+    setCaption(panel.risklab, atRisk(machine.riskamount()));
+    const int card = m_p.rng.draw(kSuits);
     bool wins = false;
-    int sound = 0;
+    Sound sound = Sound::none;
     switch (stake) {
     case Stake::red:
         wins = isRed(card);
-        sound = 114;
+        sound = Sound::red;
         break;
     case Stake::black:
         wins = !isRed(card);
-        sound = 116;
+        sound = Sound::black;
         break;
     case Stake::suit:
         wins = card == suit;
         sound = suitSound(suit);
         break;
     }
+    // Booked as the card is drawn: the show of it changes nothing.
+    machine.bookBet(wins);
+
+    const int cardimage = 5 + card;
+    if (st.historypos > kHistoryLast)
+        st.historypos = kHistoryFirstWrap;
+    history(cardimage);
+    reveal(card);
     if (wins)
-        won(factor, sound);
+        won(sound);
     else
         lost();
 }
 
 void Gamble::history(int cardimage)
 {
-    VexoControls& ui = m_v.ui();
-    const int pos = m_v.st().historypos;
+    GamblePanel& panel = m_p.panel;
+    const int pos = m_p.state.historypos;
     int receiver = pos;
     if (pos >= kHistoryFirstWrap) {
         // The four newer cards move one place left; the oldest button takes the new card at place E.
         receiver = pos - 5;
         for (int place = 1; place <= 5; ++place)
-            ui.historypic[(receiver + place - 1) % 5 + 1]->move(twips(kHistoryLefts[place]),
-                                                                twips(kHistoryTop));
+            panel.historypic[(receiver + place - 1) % 5 + 1]->move(twips(kHistoryLefts[place]),
+                                                                   twips(kHistoryTop));
     }
-    ui.historypic[receiver]->setPicture(m_v.imagelistcards().picture(cardimage));
-    ui.historypic[receiver]->show();
+    panel.historypic[receiver]->setPicture(m_p.cards.picture(cardimage));
+    panel.historypic[receiver]->show();
 }
 
 void Gamble::reveal(int card)
 {
-    PictureBox* holder = m_v.ui().piccardholder;
+    PictureBox* holder = m_p.panel.piccardholder;
     for (int i = kFirstPeel; i <= kLastPeel; ++i) {
-        holder->setPicture(m_v.imagelistcards().overlay(card, i));
-        m_v.yield();
+        holder->setPicture(m_p.cards.overlay(card, i));
+        m_p.pacer.yield();
         holder->repaint();
-        m_v.pause(kPeelMs);
+        m_p.pacer.pause(kPeelMs);
     }
-    holder->setPicture(m_v.imagelistcards().picture(card));
-    m_v.yield();
+    holder->setPicture(m_p.cards.picture(card));
+    m_p.pacer.yield();
 }
 
-void Gamble::won(int factor, int sound)
+void Gamble::won(Sound sound)
 {
-    VexoControls& ui = m_v.ui();
-    m_v.sounds().play(sound);
-    m_v.st().riskamount *= factor; // checked before the bet began
-    ui.betred->setEnabled(true);
-    ui.betblack->setEnabled(true);
-    ui.cancelbet->setEnabled(true);
+    GamblePanel& panel = m_p.panel;
+    m_p.sounds.play(sound);
+    panel.betred->setEnabled(true);
+    panel.betblack->setEnabled(true);
+    panel.cancelbet->setEnabled(true);
     showStakes();
-    slide(ui.gamblewin);
+    slide(panel.gamblewin);
 }
 
 void Gamble::lost()
 {
-    VexoControls& ui = m_v.ui();
-    ui.doublebutton->setEnabled(false);
-    m_v.sounds().play(106);
-    slide(ui.gamblelose);
-    ui.lblblackred->hide();
-    ui.lblsuit->hide();
-    setCaption(ui.risklab, QStringLiteral("No Win  "));
-    ui.betred->setEnabled(false);
-    ui.betblack->setEnabled(false);
-    ui.cancelbet->setEnabled(false);
-    m_v.yield();
-    ui.pandouble->repaint();
-    m_v.pause(kLossMs);
-    ui.pandouble->hide();
-    m_v.showCredit();
-    setCaption(ui.LABWIN, QStringLiteral("No Win"));
-    setCaption(ui.lblwin, QStringLiteral(" "));
+    GamblePanel& panel = m_p.panel;
+    m_p.bar.doublebutton->setEnabled(false);
+    m_p.sounds.play(Sound::gambleLost);
+    slide(panel.gamblelose);
+    panel.lblblackred->hide();
+    panel.lblsuit->hide();
+    setCaption(panel.risklab, QStringLiteral("No Win  "));
+    panel.betred->setEnabled(false);
+    panel.betblack->setEnabled(false);
+    panel.cancelbet->setEnabled(false);
+    m_p.pacer.yield();
+    panel.pandouble->repaint();
+    m_p.pacer.pause(kLossMs);
+    panel.pandouble->hide();
+    m_p.meters.showCredit(m_p.machine.record().bank);
+    setCaption(m_p.meters.LABWIN, QStringLiteral("No Win"));
+    setCaption(m_p.meters.lblwin, QStringLiteral(" "));
     giveInputsBack();
 }
 
@@ -290,19 +283,19 @@ void Gamble::slide(PictureBox* picture)
     for (int step = 0; step <= kSlideSteps; ++step) {
         const int top = kSlideFrom + (kSlideTo - kSlideFrom) * step / kSlideSteps;
         picture->move(twips(kSlideLeft), twips(top));
-        m_v.ui().pandouble->repaint();
+        m_p.panel.pandouble->repaint();
         if (step < kSlideSteps)
-            m_v.pause(kSlideStepMs);
+            m_p.pacer.pause(kSlideStepMs);
     }
 }
 
 void Gamble::showStakes()
 {
-    VexoControls& ui = m_v.ui();
-    const qint64 amount = m_v.st().riskamount;
-    setCaption(ui.risklab, atRisk(m_v.st().riskamount));
-    setCaption(ui.lblblackred, QStringLiteral("Black/Red Win = ") + coinText(2 * amount));
-    setCaption(ui.lblsuit, QStringLiteral("Suit Win = ") + coinText(4 * amount));
+    GamblePanel& panel = m_p.panel;
+    const qint64 amount = m_p.machine.riskamount();
+    setCaption(panel.risklab, atRisk(m_p.machine.riskamount()));
+    setCaption(panel.lblblackred, QStringLiteral("Black/Red Win = ") + coinText(2 * amount));
+    setCaption(panel.lblsuit, QStringLiteral("Suit Win = ") + coinText(4 * amount));
 }
 
 } // namespace vexo

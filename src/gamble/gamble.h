@@ -1,17 +1,45 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
+
+#include "common/vocabulary.h"
 
 namespace vexo {
 
+class EventEntry;
+class ImageList;
+class Machine;
+class Pacer;
 class PictureBox;
-class Vexo;
+class Rng;
+class SoundBank;
+struct ButtonBar;
+struct GamblePanel;
+struct GameState;
+struct ReelArea;
+struct TopDisplay;
+struct VexoTimers;
 
 // The double-up game: the last win (or a collected series total) leaves the credit as the amount at
 // risk, is doubled on a colour or quadrupled on a suit of a drawn card, and is lost or taken back.
 class Gamble {
 public:
-    explicit Gamble(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        Machine& machine;
+        GameState& state;
+        GamblePanel& panel;
+        ButtonBar& bar;
+        ReelArea& reels;
+        TopDisplay& meters;
+        const VexoTimers& timers;
+        SoundBank& sounds;
+        const ImageList& cards;
+        Pacer& pacer;
+        Rng& rng;
+        EventEntry& entry;
+    };
+    explicit Gamble(const Parts& parts);
 
     void doublebutton_MouseDown();
     void doublebutton_MouseUp();
@@ -20,24 +48,21 @@ public:
     void suitbet_Click(int Index);
     void cancelbet_Click();
 
-    // A bet from its press to its end, its card reveal included.
-    bool betRunning() const { return m_betRunning; }
-
 private:
     enum class Stake { red, black, suit };
 
     void bet(Stake stake, int suit);
     void history(int cardimage);
     void reveal(int card);
-    void won(int factor, int sound);
+    void won(Sound sound);
     void lost();
     void slide(PictureBox* picture);
     void showStakes();
     // The choice of lines and bet, the coins and the keyboard, as a gamble that ends gives them back.
     void giveInputsBack();
 
-    Vexo& m_v;
-    bool m_betRunning = false;
+    Parts m_p;
+    QObject m_connections;
 };
 
 } // namespace vexo

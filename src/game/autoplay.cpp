@@ -1,6 +1,7 @@
 #include "autoplay.h"
 
 #include "common/playerrecord.h"
+#include "common/vocabulary.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
 
@@ -36,12 +37,12 @@ void Autoplay::autoplayon_MouseDown()
                      std::numeric_limits<qint16>::max(), stored))
         m_noticeshown = static_cast<short>(stored);
     if (m_noticeshown == 0)
-        m_v.message(kNotice, 64, QStringLiteral("Vavur_vexo"));
+        m_v.message(kNotice, MessageStyle::information, kMessageTitle);
     m_noticeshown = -1;
     store.write(kNoticeSection, kNoticeKey, QStringLiteral("-1"));
     store.sync();
     m_v.timers().tmrautospin->on();
-    const int k = betButtonOf(st.betperline);
+    const int k = betButtonOf(m_v.machine().betperline());
     if (k == 0)
         return;
     st.autoplaymode = kAutoplayOn;
@@ -80,14 +81,15 @@ void Autoplay::tmrautospin_Timer()
     const auto due = [&] { return st.autoplaymode > 0 && st.tickcount >= st.autospindelay && m_v.maySpin(); };
     if (!due())
         return;
-    st.tickcount = 0;
-    const int k = betButtonOf(st.betperline);
+    const int k = betButtonOf(m_v.machine().betperline());
     if (k == 1) {
         m_v.yield();
-        // The player may have switched autoplay off, or a spin begun, meanwhile.
-        if (st.autoplaymode <= 0 || !m_v.maySpin())
+        // The player may have switched autoplay off, or spun, meanwhile: a spin in the yield starts the
+        // rest anew.
+        if (!due())
             return;
     }
+    st.tickcount = 0;
     if (k != 0)
         m_v.spin().play_Click(k);
 }

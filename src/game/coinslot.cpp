@@ -43,7 +43,7 @@ void CoinSlot::tmrcoins_Timer()
         ui.halfcoin1->hide();
         return;
     }
-    m_v.sounds().play(102);
+    m_v.sounds().play(Sound::coinDropped);
     ui.dollar1->hide();
     ui.halfcoin1->show();
     ui.pannomoney->hide();
@@ -55,12 +55,12 @@ void CoinSlot::tmrcoins_Timer()
 void CoinSlot::notes_MouseDown()
 {
     VexoControls& ui = m_v.ui();
-    const GameState& st = m_v.st();
+    const Machine& machine = m_v.machine();
     ui.notes->setShown(false);
-    if (st.freespinmode)
+    if (machine.freespinmode())
         return;
-    m_v.sounds().play(130);
-    if (st.freespinstotal > 0)
+    m_v.sounds().play(Sound::click);
+    if (machine.freespinstotal() > 0)
         return;
     m_v.sounds().stop();
     insert(kNote);
@@ -75,13 +75,8 @@ void CoinSlot::notes_MouseUp()
 
 bool CoinSlot::insert(int coins)
 {
-    PlayerRecord& rec = m_v.record();
-    qint32 bank = rec.bank;
-    qint32 invested = rec.amountinvested;
-    if (!addCoins(bank, coins) || !addCoins(invested, coins))
+    if (!m_v.machine().insert(coins))
         return false;
-    rec.bank = bank;
-    rec.amountinvested = invested;
     m_v.showCredit();
     return true;
 }

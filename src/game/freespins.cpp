@@ -1,11 +1,9 @@
 #include "freespins.h"
 
 #include "common/money.h"
-#include "common/paytable.h"
+#include "common/multiplier.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
-
-#include <limits>
 
 namespace vexo {
 namespace {
@@ -18,30 +16,24 @@ constexpr int kBannerStepMs = 14;
 constexpr int kBannerRunTicks = 20;
 constexpr int kRespinTicks = 25; // the reels rest longer than this before the next free spin
 
-struct MultiplierDraw {
-    int upTo; // the draw 1..25, inclusive
-    qint16 factor;
-    qint16 lastPicture; // of the factor's block in ImageList2
-};
-constexpr MultiplierDraw kMultipliers[] = {{1, 10, 34}, {5, 5, 30}, {14, 3, 26}, {25, 2, 22}};
-
-void addToTotal(qint32& total, qint64 amount)
-{
-    total = clampToInt32(total + amount);
-}
-
 } // namespace
 
 FreeSpins::FreeSpins(Vexo& vexo) : m_v(vexo) {}
 
-void FreeSpins::multiplierStep()
+qint16 FreeSpins::multiplierStep()
 {
     GameState& st = m_v.st();
-    const auto anyLineWon = [&st](int reels) {
-        for (int line = 1; line <= st.howmanylines; ++line)
+    const int lines = m_v.machine().howmanylines();
+    const auto anyLineWon = [&st, lines](int reels) {
+        for (int line = 1; line <= lines; ++line)
             if (st.matchlength[line] >= reels)
                 return true;
         return false;
+    };
+    qint16 factor = m_v.machine().wildmultiplier();
+    const auto freespinbusiness = [&] {
+        factor = drawMultiplier(m_v.ports().rng);
+        st.wildpicture = multiplierSignEnd(factor);
     };
     if (st.wildcell[3] > 0 && anyLineWon(3))
         freespinbusiness();
@@ -49,32 +41,18 @@ void FreeSpins::multiplierStep()
         freespinbusiness();
     if (st.wildcell[2] > 0 || st.wildcell[3] > 0 || (st.wildcell[4] > 0 && st.specialcount > 1))
         freespinbusiness();
-    st.thiswin = clampToInt32(qint64(st.thiswin) * st.wildmultiplier);
-}
-
-void FreeSpins::freespinbusiness()
-{
-    GameState& st = m_v.st();
-    const int d = m_v.ports().rng.draw(25);
-    for (const MultiplierDraw& entry : kMultipliers) {
-        if (d <= entry.upTo) {
-            st.wildmultiplier = entry.factor;
-            st.wildpicture = entry.lastPicture;
-            return;
-        }
-    }
+    return factor;
 }
 
 void FreeSpins::award()
 {
     GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_v.machine();
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
 
-    addToTotal(st.freespinwin, st.thiswin);
-    if (rec.howmanyspins < std::numeric_limits<qint16>::max())
-        ++rec.howmanyspins;
+    const bool firstAward = !machine.freespinmode();
+    machine.awardSeries(st.specialcount);
     timers.Timerrespin->on();
     timers.Timerwincounter->off();
     ui.ctrlfreesleft1->hide();
@@ -82,29 +60,27 @@ void FreeSpins::award()
     ui.panfreespin->hide();
     slideBannerIn();
     m_v.yield();
-    if (!st.freespinmode)
-        m_v.sounds().play(121);
+    if (firstAward)
+        m_v.sounds().play(Sound::seriesAwarded);
     timers.tmrfrees->on();
     ui.setBetInputs(false);
     for (QWidget* input : {static_cast<QWidget*>(ui.notes), static_cast<QWidget*>(ui.doublebutton),
                            static_cast<QWidget*>(ui.coinsin), static_cast<QWidget*>(ui.autoplayoff),
                            static_cast<QWidget*>(ui.autoplayon)})
         input->setEnabled(false);
-    st.freespinmode = true;
     timers.tmrautospin->off();
     ui.LABLASTBET->hide();
     ui.lbllast->hide();
     ui.LABTHISWIN->show();
     ui.Lblcurrentwin->show();
-    setCaption(ui.LABWIN, coinText(st.freespinwin));
-    setCaption(ui.lblwin, dollartext(st.thiswin));
-    setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
+    setCaption(ui.LABWIN, coinText(machine.freespinwin()));
+    setCaption(ui.lblwin, dollartext(machine.thiswin()));
+    setCaption(ui.Lblcurrentwin, coinText(machine.thiswin()));
     ui.btnoptions->setEnabled(false);
     m_v.setKeyPreview(false);
     m_v.yield();
-    st.freespinstotal = static_cast<qint16>(st.freespinstotal + freespinAward(st.specialcount));
-    if (st.freespinsplayed <= 0)
-        m_v.sounds().playLooped(127);
+    if (machine.freespinsplayed() <= 0)
+        m_v.sounds().playLooped(Sound::freeSpinMusic);
 }
 
 void FreeSpins::slideBannerIn()
@@ -126,20 +102,20 @@ void FreeSpins::slideBannerIn()
 void FreeSpins::progress()
 {
     GameState& st = m_v.st();
+    Machine& machine = m_v.machine();
     VexoControls& ui = m_v.ui();
 
-    setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
-    if (st.specialcount < 3)
-        addToTotal(st.freespinwin, st.thiswin);
-    setCaption(ui.LABWIN, coinText(st.freespinwin));
-    setCaption(ui.lblwin, dollartext(st.thiswin));
-    if (st.freespinsplayed > 0 && st.specialcount < 3) {
+    setCaption(ui.Lblcurrentwin, coinText(machine.thiswin()));
+    const qint16 played = machine.freespinsplayed();
+    const bool last = machine.countFreeSpin();
+    setCaption(ui.LABWIN, coinText(machine.freespinwin()));
+    setCaption(ui.lblwin, dollartext(machine.thiswin()));
+    if (played > 0 && st.specialcount < 3) {
         m_v.timers().Timerrespin->on();
         ui.spinsleft->show();
-        showSpinsLeft();
+        showSpinsLeft(played);
     }
-    ++st.freespinsplayed;
-    if (st.specialcount < 3 && st.freespinsplayed == st.freespinstotal) {
+    if (last) {
         seriesEnd();
         return;
     }
@@ -153,13 +129,12 @@ void FreeSpins::seriesEnd()
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
 
-    m_v.sounds().play(125);
+    m_v.sounds().play(Sound::seriesCompleted);
     m_v.yield();
     timers.Timerrespin->off();
     ui.ctrlfreesleft1->hide();
     ui.freespinscompleted1->show();
     ui.spinsleft->hide();
-    st.freespinmode = false;
     ui.btnoptions->setEnabled(true);
     if (st.autoplaymode == kAutoplayOn) {
         // Collected at once; the total stays standing in the win meter until the next spin.
@@ -167,25 +142,29 @@ void FreeSpins::seriesEnd()
         takewin_Click();
         return;
     }
-    setCaption(ui.LABWIN, coinText(st.freespinwin));
-    setCaption(ui.lblwin, dollartext(st.freespinwin));
-    setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
+    setCaption(ui.LABWIN, coinText(m_v.machine().freespinwin()));
+    setCaption(ui.lblwin, dollartext(m_v.machine().freespinwin()));
+    setCaption(ui.Lblcurrentwin, coinText(m_v.machine().thiswin()));
     ui.takewin->setEnabled(true);
     ui.takewin->show();
     st.tickcount = 0;
 }
 
+void FreeSpins::showSpinsLeft(int played)
+{
+    setCaption(m_v.ui().spinsleft, QString::number(m_v.machine().freespinstotal() - 1 - played));
+}
+
 void FreeSpins::showSpinsLeft()
 {
-    const GameState& st = m_v.st();
-    setCaption(m_v.ui().spinsleft, QString::number(st.freespinstotal - 1 - st.freespinsplayed));
+    showSpinsLeft(m_v.machine().freespinsplayed());
 }
 
 void FreeSpins::Timerrespin_Timer()
 {
     m_v.yield();
     GameState& st = m_v.st();
-    const int k = betButtonOf(st.betperline);
+    const int k = betButtonOf(m_v.machine().betperline());
     if (st.tickcount <= kRespinTicks || !m_v.maySpin())
         return;
     showSpinsLeft();
@@ -216,20 +195,19 @@ void FreeSpins::tmrfrees_Timer()
 void FreeSpins::takewin_Click()
 {
     GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_v.machine();
     VexoControls& ui = m_v.ui();
 
-    m_v.sounds().play(119);
-    st.keycount = st.freespinsplayed = st.freespinstotal = 0;
+    const qint32 total = machine.freespinwin();
+    if (!machine.collectSeries())
+        return;
+    m_v.sounds().play(Sound::seriesCollected);
+    st.keycount = 0;
     st.wincounted = 0;
     st.winstep = st.tickcount = 0;
-    st.freespinmode = false;
-    setCaption(ui.LABWIN, coinText(st.freespinwin));
-    setCaption(ui.lblwin, dollartext(st.freespinwin));
-    rec.bank = clampToInt32(qint64(rec.bank) + st.freespinwin);
+    setCaption(ui.LABWIN, coinText(total));
+    setCaption(ui.lblwin, dollartext(total));
     m_v.showCredit();
-    st.lastfreespinwin = st.freespinwin;
-    st.freespinwin = 0;
     ui.spinsleft->hide();
     ui.setBetInputs(true);
     ui.freespinscompleted1->hide();
@@ -257,7 +235,8 @@ void FreeSpins::takewin_Click()
     ui.notes->setEnabled(true);
     m_v.timers().tmrautospin->off();
     ui.doublebutton->setShown(true);
-    ui.doublebutton->setEnabled(true);
+    machine.offerGamble();
+    ui.doublebutton->setEnabled(machine.gambleOffered());
     m_v.setKeyPreview(true);
 }
 

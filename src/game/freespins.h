@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace vexo {
 
 class Vexo;
@@ -10,10 +12,9 @@ class FreeSpins {
 public:
     explicit FreeSpins(Vexo& vexo);
 
-    // Booking of a free spin, before anything is booked: draws of the multiplier, then the win times it.
-    void multiplierStep();
-    // Draws the multiplier 10, 5, 3 or 2 and the last picture of its sign's block.
-    void freespinbusiness();
+    // The multiplier a free spin's win is booked with: drawn afresh where a wild stands for it, else
+    // the one in force.
+    qint16 multiplierStep();
 
     // Stage 8 of the evaluation: three or more specials in view.
     void award();
@@ -28,6 +29,7 @@ private:
     void seriesEnd();
     void slideBannerIn();
     void showSpinsLeft();
+    void showSpinsLeft(int played);
 
     Vexo& m_v;
     short m_bannerticks = 0;

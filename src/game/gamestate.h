@@ -15,13 +15,10 @@ template <typename T> using ByLine = std::array<T, kPaylines + 1>;
 template <typename T> using ByReel = std::array<T, kReels + 1>;
 template <typename T> using BySymbol = std::array<T, kPayingSymbols + 1>;
 
+// The machine's record, stake, series and gamble amounts live in the machine model; these are what
+// the window keeps to show a spin and pace its play.
 struct GameState {
-    // stake
-    qint16 howmanylines = 0;
-    qint16 betperline = 0;
-
     // spin result
-    qint32 thiswin = 0;
     qint16 specialcount = 0;
     ByReel<qint16> wildcell{};
     ByReel<qint16> scattercell{};
@@ -30,13 +27,6 @@ struct GameState {
     ByLine<qint16> winningline{};
     ByReel<qint32> reelpos{};
 
-    // free-spin series
-    bool freespinmode = false;
-    qint16 freespinstotal = 0;
-    qint16 freespinsplayed = 0;
-    qint32 freespinwin = 0;
-    qint16 wildmultiplier = 0;
-
     // autoplay and timing
     qint16 autoplaymode = 0; // 10 on, 0 off
     qint16 autospindelay = 0;
@@ -44,8 +34,6 @@ struct GameState {
     qint16 keycount = 0;
 
     // gamble
-    qint32 riskamount = 0;
-    qint32 lastfreespinwin = 0;
     qint16 historypos = 0;
 
     // presentation counters
@@ -60,14 +48,8 @@ struct GameState {
     qint16 wildbase = 0;
     qint16 wildstep = 0;
 
-    qint16 stake() const { return static_cast<qint16>(betperline * howmanylines); }
-    // A series has ended and its total waits for the collect.
-    bool seriesAwaitsCollect() const
-    {
-        return !freespinmode && freespinstotal > 0 && freespinsplayed >= freespinstotal;
-    }
-    // The next press of a bet button would play a free spin.
-    bool freeSpinDue() const { return freespinmode || freespinsplayed < freespinstotal; }
+    qint16 counter = 0;     // loop index of the marker and box loops, and the line flash's blink phase
+    bool keypreview = true; // keyboard spinning: whether keys reach the key handler
 };
 
 inline constexpr qint16 kAutoplayOn = 10;

@@ -17,10 +17,10 @@ void Keyboard::Form_KeyPress(int& KeyAscii)
         return;
     GameState& st = m_v.st();
     VexoControls& ui = m_v.ui();
-    if (st.freespinmode)
+    if (m_v.machine().freespinmode())
         return;
-    if (!m_v.spinRunning() && st.stake() > m_v.record().bank) {
-        m_v.sounds().play(103);
+    if (!m_v.spinRunning() && !m_v.machine().covers()) {
+        m_v.sounds().play(Sound::noCredit);
         ui.pannomoney->show();
         m_v.repaint();
         return;
@@ -29,7 +29,7 @@ void Keyboard::Form_KeyPress(int& KeyAscii)
     if (++st.keycount > 1)
         return;
     if (KeyAscii == kSpace) {
-        const int k = betButtonOf(st.betperline);
+        const int k = betButtonOf(m_v.machine().betperline());
         if (k != 0 && m_v.maySpin())
             m_v.spin().play_Click(k);
         st.keycount = 0;

@@ -10,18 +10,17 @@ LinesAndBets::LinesAndBets(Vexo& vexo) : m_v(vexo) {}
 void LinesAndBets::payline_MouseDown(int Index)
 {
     // A line change inside a running spin would book a stake that was never checked.
-    if (m_v.spinRunning())
+    if (m_v.spinRunning() || !m_v.machine().setLines(kLineLadder[Index]))
         return;
     VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    qint16& counter = m_v.mod().counter;
+    qint16& counter = m_v.st().counter;
+    const int lines = m_v.machine().howmanylines();
 
-    st.howmanylines = kLineLadder[Index];
     ui.payline[Index]->setShown(false);
     for (counter = 1; counter <= 25; ++counter)
         ui.lin[counter]->setPicture(m_v.linepics().picture(counter));
     ui.lin[26]->setPicture(m_v.linepics().picture(1));
-    for (counter = st.howmanylines + 1; counter <= 25; ++counter)
+    for (counter = lines + 1; counter <= 25; ++counter)
         ui.lin[counter]->setPicture(m_v.linepics().picture(counter + 25));
     for (counter = 1; counter <= 15; ++counter)
         ui.flasher[counter]->hide();

@@ -10,16 +10,16 @@
 namespace vexo {
 namespace {
 
-// Holds the spin-running flag from the first step of a press to the end of its unlock.
+// A spin runs from the first step of a press to the end of its unlock.
 class SpinScope {
 public:
-    explicit SpinScope(Vexo& v) : m_v(v) { m_v.setSpinRunning(true); }
-    ~SpinScope() { m_v.setSpinRunning(false); }
+    explicit SpinScope(Machine& machine) : m_machine(machine) { m_machine.beginSpin(); }
+    ~SpinScope() { m_machine.endSpin(); }
     SpinScope(const SpinScope&) = delete;
     SpinScope& operator=(const SpinScope&) = delete;
 
 private:
-    Vexo& m_v;
+    Machine& m_machine;
 };
 
 } // namespace
@@ -28,38 +28,39 @@ SpinChain::SpinChain(Vexo& vexo) : m_v(vexo) {}
 
 void SpinChain::play_Click(int Index)
 {
-    if (Index < 1 || Index > 6 || !m_v.maySpin())
+    Machine& machine = m_v.machine();
+    if (Index < 1 || Index > 6 || !machine.maySpin())
         return;
-    const SpinScope running(m_v);
+    const SpinScope running(machine);
     GameState& st = m_v.st();
     VexoControls& ui = m_v.ui();
-    const PlayerRecord& rec = m_v.record();
 
     ui.pplay[Index]->setShown(false);
     m_v.yield();
     ui.autoplayon->setEnabled(false);
 
-    if (!st.freespinmode) {
-        m_v.sounds().play(101);
+    if (!machine.freespinmode()) {
+        m_v.sounds().play(Sound::bet);
         st.tickcount = 0;
         st.scatterframe = st.wildbase = st.wildstep = st.wildframe = st.wildpicture = 0;
         st.currentline = st.wildtick = 0;
-        st.lastfreespinwin = st.riskamount = st.freespinwin = st.wincounted = 0;
-        // Free spins still due play at the bet of their series, but the credit is checked all the same.
-        if (st.freespinsplayed >= st.freespinstotal)
-            st.betperline = kBetLadder[Index];
-        if (st.stake() > rec.bank) {
+        st.wincounted = 0;
+        machine.setBet(kBetLadder[Index]);
+        if (!machine.covers()) {
             refuse();
             return;
         }
         ui.pannomoney->hide();
     }
+    // A win this large could not be credited: no coin may be held back, so the spin does not start.
+    if (!machine.spinFits())
+        return;
 
     lockInputs();
-    if (!st.freespinmode) {
+    if (!machine.freespinmode()) {
         setCaption(ui.LABWIN, QStringLiteral("Good Luck"));
         setCaption(ui.lblwin, QStringLiteral(" "));
-        setCaption(ui.lbllast, QString::number(st.stake()));
+        setCaption(ui.lbllast, QString::number(machine.stake()));
         m_v.showCredit();
         m_v.timers().Timerwincounter->off();
     }
@@ -74,7 +75,7 @@ void SpinChain::play_Click(int Index)
 void SpinChain::refuse()
 {
     VexoControls& ui = m_v.ui();
-    m_v.sounds().play(103);
+    m_v.sounds().play(Sound::noCredit);
     ui.pannomoney->show();
     ui.coinsin->setEnabled(true);
     ui.notes->setEnabled(true);
@@ -99,6 +100,7 @@ void SpinChain::lockInputs()
     timers.tmrlineflash->off();
     timers.Timerscatters->off();
     timers.Timer4->off();
+    m_v.machine().withdrawGambleOffer();
     ui.doublebutton->setEnabled(false);
 }
 
@@ -106,7 +108,7 @@ void SpinChain::unlockInputs()
 {
     GameState& st = m_v.st();
     VexoControls& ui = m_v.ui();
-    qint16& counter = m_v.mod().counter;
+    qint16& counter = st.counter;
     st.keycount = 0;
     ui.autoplayon->setEnabled(true);
     for (counter = 1; counter <= 25; ++counter)
@@ -131,8 +133,9 @@ void SpinChain::spinReset()
     GameState& st = m_v.st();
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
-    qint16& counter = m_v.mod().counter;
+    qint16& counter = st.counter;
 
+    m_v.machine().withdrawGambleOffer();
     ui.doublebutton->setEnabled(false);
     ui.pannomoney->hide();
     timers.tmrlineflash->off();
@@ -148,7 +151,7 @@ void SpinChain::spinReset()
     timers.Timerrespin->off();
     for (counter = 1; counter <= 25; ++counter)
         ui.lin[counter]->show();
-    m_v.hideSegments();
+    m_v.segments().hide();
     m_v.yield();
     const QPixmap tile = m_v.ImageList1().picture(10);
     for (counter = 1; counter <= 15; ++counter) {
@@ -177,48 +180,50 @@ void SpinChain::drawReels()
 bool SpinChain::evaluatespin()
 {
     GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_v.machine();
     const VexoTimers& timers = m_v.timers();
 
     // Stage 1: the result state starts afresh.
     m_v.yield();
-    if (rec.reelspeed == 0)
-        rec.reelspeed = 1;
-    if (!st.freespinmode) {
-        st.freespinwin = 0;
-        st.wildmultiplier = 1;
-    }
-    st.thiswin = 0;
-    st.riskamount = 0;
+    if (machine.record().reelspeed == 0)
+        machine.setReelSpeed(1);
     st.winningline.fill(0);
 
     // Stage 2: special pay and line pays.
-    const LinePays pays = evaluatePays(m_draw, st.howmanylines, st.betperline);
-    st.thiswin = pays.win;
+    const int lines = machine.howmanylines();
+    const LinePays pays = evaluatePays(m_draw, lines, machine.betperline());
     st.winningline = pays.winningline;
-    for (int line = 1; line <= st.howmanylines; ++line)
+    for (int line = 1; line <= lines; ++line)
         if (pays.matchlength[line] > 0)
             st.matchlength[line] = pays.matchlength[line];
-    st.currentline = static_cast<qint16>(st.howmanylines + 1);
+    st.currentline = static_cast<qint16>(lines + 1);
 
     // Stage 3.
-    if (st.thiswin > 0)
+    if (pays.win > 0)
         st.winstep = 1;
 
     // Stage 4: booking and payout control.
-    if (!(st.freespinmode ? bookFreeSpin() : bookPaidSpin()))
+    const Machine::Booking booking =
+        machine.freespinmode()
+            ? machine.bookFreeSpin(pays.win, m_v.freeSpins().multiplierStep(), m_v.ports().rng)
+            : machine.bookPaidSpin(pays.win, m_v.ports().rng);
+    if (booking == Machine::Booking::takenBack) {
+        takeBack();
         return false;
+    }
+    // The press checked that the spin fits: a refusal here leaves the spin without a result.
+    if (booking == Machine::Booking::refused)
+        return true;
 
     // Stage 5.
-    if (!st.freespinmode)
+    if (!machine.freespinmode())
         m_v.showCredit();
     animateReels();
 
     // Stage 6.
     timers.tmrtick->on();
-    if (!st.freespinmode) {
-        if (const int sound = winSound(st.thiswin))
-            m_v.sounds().play(sound);
+    if (!machine.freespinmode()) {
+        m_v.sounds().play(winSound(machine.thiswin()));
         m_v.yield();
         if (st.autoplaymode == kAutoplayOn)
             timers.tmrautospin->on();
@@ -227,7 +232,7 @@ bool SpinChain::evaluatespin()
     st.autospindelay = 15;
 
     // Stage 7: the presentation timers.
-    if (st.freespinmode)
+    if (machine.freespinmode())
         timers.timerwild->on();
     if (st.specialcount > 1)
         timers.Timerscatters->on();
@@ -237,59 +242,17 @@ bool SpinChain::evaluatespin()
     // Stages 8 and 9.
     if (st.specialcount >= 3)
         m_v.freeSpins().award();
-    if (st.freespinmode)
+    if (machine.freespinmode())
         m_v.freeSpins().progress();
     else
         normalEnd();
     return true;
 }
 
-bool SpinChain::bookPaidSpin()
-{
-    GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
-    const PlayerRecord before = rec;
-    const qint16 stake = st.stake();
-
-    rec.total = clampToInt32(qint64(rec.total) + st.thiswin);
-    rec.wager = clampToInt32(qint64(rec.wager) + stake);
-    rec.games = clampToInt32(qint64(rec.games) + 1);
-    rec.bank -= stake; // covered: the press checked it against the credit
-
-    const bool stands = m_v.ports().rng.draw(rec.machinepay) == 1;
-    if (stands || st.thiswin <= st.betperline * 2 * st.howmanylines)
-        return true;
-    rec.wager = before.wager;
-    rec.total = before.total;
-    rec.bank = before.bank;
-    rec.games = before.games;
-    takeBack();
-    return false;
-}
-
-bool SpinChain::bookFreeSpin()
-{
-    GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
-    const qint32 totalBefore = rec.total;
-
-    m_v.freeSpins().multiplierStep();
-    rec.total = clampToInt32(qint64(rec.total) + st.thiswin);
-
-    const bool stands = m_v.ports().rng.draw(rec.machinepay) == 1;
-    if (stands || st.thiswin <= st.betperline * 2 * st.howmanylines)
-        return true;
-    rec.total = totalBefore;
-    takeBack();
-    return false;
-}
-
 void SpinChain::takeBack()
 {
     GameState& st = m_v.st();
-    st.thiswin = 0;
     st.specialcount = 0;
-    st.wildmultiplier = 1;
     st.matchlength.fill(0);
 }
 
@@ -297,7 +260,7 @@ void SpinChain::animateReels()
 {
     VexoControls& ui = m_v.ui();
     const GameState& st = m_v.st();
-    const int speed = m_v.record().reelspeed;
+    const int speed = m_v.machine().record().reelspeed;
 
     m_v.yield();
     std::array<int, kReels> targets{};
@@ -324,37 +287,39 @@ void SpinChain::animateReels()
 void SpinChain::playStopSound(int reel)
 {
     const GameState& st = m_v.st();
-    if (st.freespinmode)
+    if (m_v.machine().freespinmode())
         return;
     SoundBank& sounds = m_v.sounds();
     const bool scatter = st.scattercell[reel] > 0;
     const bool special = scatter || st.wildcell[reel] > 0;
     if (reel == 1) {
-        sounds.play(scatter ? 107 : 104);
+        sounds.play(scatter ? specialStop(1) : Sound::reelStop);
         return;
     }
-    sounds.play(104);
+    sounds.play(Sound::reelStop);
     const bool manySpecials = st.specialcount >= 2;
     if ((reel == 2 && special) || (reel == 3 && special) || (reel == 4 && special && manySpecials) ||
         (reel == 5 && scatter && manySpecials))
-        sounds.play(106 + reel);
+        sounds.play(specialStop(reel));
 }
 
 void SpinChain::normalEnd()
 {
     GameState& st = m_v.st();
-    PlayerRecord& rec = m_v.record();
+    Machine& machine = m_v.machine();
     VexoControls& ui = m_v.ui();
 
-    rec.bank = clampToInt32(qint64(rec.bank) + st.thiswin);
-    if (st.thiswin < 1) {
+    machine.creditWin();
+    if (machine.thiswin() < 1) {
         setCaption(ui.LABWIN, QStringLiteral("No Win"));
         setCaption(ui.lblwin, QString());
     } else {
         m_v.timers().Timerwincounter->on();
     }
-    if (st.thiswin > 0 && st.freespinstotal < 1 && st.autoplaymode == 0)
-        ui.doublebutton->setEnabled(true);
+    if (machine.thiswin() > 0 && machine.freespinstotal() < 1 && st.autoplaymode == 0) {
+        machine.offerGamble();
+        ui.doublebutton->setEnabled(machine.gambleOffered());
+    }
     m_v.setKeyPreview(true);
     st.tickcount = 0;
     ui.btnoptions->setEnabled(true);

@@ -19,7 +19,7 @@ public:
     // the result back; only the result that stands is shown.
     void spinreel1();
 
-    // The nine stages of the evaluation; false when the payout control took the result back.
+    // The nine stages of the evaluation; false when payout control took the result back.
     bool evaluatespin();
 
     // The last draw, as the evaluation reads it.
@@ -31,8 +31,6 @@ private:
     void unlockInputs();
     void spinReset();
     void drawReels();
-    bool bookPaidSpin();
-    bool bookFreeSpin();
     void takeBack();
     void animateReels();
     void playStopSound(int reel);

@@ -1,14 +1,7 @@
 #include "vexo.h"
 
 #include "common/displaymodeswitch.h"
-#include "common/money.h"
-#include "common/paylinedrawing.h"
-#include "display/lineflash.h"
-#include "display/multiplierwildanimation.h"
-#include "display/paylineview.h"
-#include "display/scatteranimation.h"
-#include "display/wildanimation.h"
-#include "gamble/gamble.h"
+#include "common/vocabulary.h"
 #include "game/autoplay.h"
 #include "game/coinslot.h"
 #include "game/freespins.h"
@@ -16,7 +9,6 @@
 #include "game/linesandbets.h"
 #include "game/spinchain.h"
 #include "game/wincounter.h"
-#include "game/windowopeners.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,14 +19,16 @@
 
 namespace vexo {
 namespace {
-constexpr QSize kClientSize(820, 602);
-constexpr QSize kGameScreen(800, 600);
 const QString kCaptionPrefix = QStringLiteral("Current Player       ");
+const QString kCannotSave = QStringLiteral("The player records cannot be saved: the settings file cannot be "
+                                           "written.\rPlay goes on, but what is won or lost from now on "
+                                           "will not be kept.");
 } // namespace
 
 Vexo::Vexo(const Ports& ports, QWidget* parent)
-    : QWidget(parent), m_ports(ports), m_sounds(ports.sound, m_mod.record),
-      m_linepics(QStringLiteral(":/pictures/linepics"), 50),
+    : QWidget(parent), m_ports(ports), m_machine(ports.store), m_sounds(ports.sound, m_machine.record()),
+      m_pacer(ports.yielder, ports.sleeper, *this), m_entry([this] { afterOutermostHandler(); }),
+      m_segments(*this), m_linepics(QStringLiteral(":/pictures/linepics"), 50),
       m_imageList1(QStringLiteral(":/pictures/imagelist1"), 10),
       m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
       m_imagelistcards(QStringLiteral(":/pictures/cards"), 24)
@@ -63,29 +57,20 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
     m_linesAndBets = std::make_unique<LinesAndBets>(*this);
     m_coinSlot = std::make_unique<CoinSlot>(*this);
     m_winCounter = std::make_unique<WinCounter>(*this);
-    m_lineFlash = std::make_unique<LineFlash>(*this);
-    m_gamble = std::make_unique<Gamble>(*this);
-    m_scatterAnimation = std::make_unique<ScatterAnimation>(*this);
-    m_wildAnimation = std::make_unique<WildAnimation>(*this);
-    m_multiplierWild = std::make_unique<MultiplierWildAnimation>(*this);
-    m_windowOpeners = std::make_unique<WindowOpeners>(*this);
-    m_paylineView = std::make_unique<PaylineView>(*this);
 
-    const auto timer = [this](int ms, auto tick) {
-        return new GameTimer(
-            ms, [this, tick] { handle(tick); }, this);
-    };
-    m_timers.tmrshowbuttons = timer(200, [this] { m_linesAndBets->tmrshowbuttons_Timer(); });
-    m_timers.tmrtick = timer(100, [this] { m_autoplay->tmrtick_Timer(); });
-    m_timers.tmrautospin = timer(400, [this] { m_autoplay->tmrautospin_Timer(); });
-    m_timers.Timerrespin = timer(200, [this] { m_freeSpins->Timerrespin_Timer(); });
-    m_timers.Timerwincounter = timer(50, [this] { m_winCounter->Timerwincounter_Timer(); });
-    m_timers.tmrlineflash = timer(100, [this] { m_lineFlash->tmrlineflash_Timer(); });
-    m_timers.Timerscatters = timer(100, [this] { m_scatterAnimation->Timerscatters_Timer(); });
-    m_timers.Timer4 = timer(100, [this] { m_wildAnimation->Timer4_Timer(); });
-    m_timers.timerwild = timer(100, [this] { m_multiplierWild->timerwild_Timer(); });
-    m_timers.tmrfrees = timer(100, [this] { m_freeSpins->tmrfrees_Timer(); });
-    m_timers.tmrcoins = timer(100, [this] { m_coinSlot->tmrcoins_Timer(); });
+    // The timers of the win display tick into the handlers that subsystem wires to them.
+    const auto timer = [this](int ms) { return new GameTimer(ms, this); };
+    m_timers.tmrshowbuttons = timer(200);
+    m_timers.tmrtick = timer(100);
+    m_timers.tmrautospin = timer(400);
+    m_timers.Timerrespin = timer(200);
+    m_timers.Timerwincounter = timer(50);
+    m_timers.tmrlineflash = timer(100);
+    m_timers.Timerscatters = timer(100);
+    m_timers.Timer4 = timer(100);
+    m_timers.timerwild = timer(100);
+    m_timers.tmrfrees = timer(100);
+    m_timers.tmrcoins = timer(100);
     m_timers.tmrshowbuttons->on();
 
     connectControls();
@@ -95,9 +80,18 @@ Vexo::~Vexo() = default;
 
 void Vexo::connectControls()
 {
-    const auto on = [this](auto* sender, auto signal, auto slot) {
-        connect(sender, signal, this, [this, slot] { handle(slot); });
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_entry.connect(sender, signal, this, handler);
     };
+    const auto tick = [&on](GameTimer* timer, auto handler) { on(timer, &GameTimer::ticked, handler); };
+    tick(m_timers.tmrshowbuttons, [this] { m_linesAndBets->tmrshowbuttons_Timer(); });
+    tick(m_timers.tmrtick, [this] { m_autoplay->tmrtick_Timer(); });
+    tick(m_timers.tmrautospin, [this] { m_autoplay->tmrautospin_Timer(); });
+    tick(m_timers.Timerrespin, [this] { m_freeSpins->Timerrespin_Timer(); });
+    tick(m_timers.Timerwincounter, [this] { m_winCounter->Timerwincounter_Timer(); });
+    tick(m_timers.tmrfrees, [this] { m_freeSpins->tmrfrees_Timer(); });
+    tick(m_timers.tmrcoins, [this] { m_coinSlot->tmrcoins_Timer(); });
+
     for (int k = 1; k <= 5; ++k) {
         on(m_ui.payline[k], &PictureButton::pressed, [this, k] { m_linesAndBets->payline_MouseDown(k); });
         on(m_ui.payline[k], &PictureButton::released, [this, k] { m_linesAndBets->payline_MouseUp(k); });
@@ -118,21 +112,6 @@ void Vexo::connectControls()
     on(m_ui.Image2, &PictureButton::released, [this] { Image2_Click(); });
     on(m_ui.xit, &CommandButton::clicked, [this] { xit_Click(); });
     on(m_ui.btnopenmenu, &PictureBox::mouseMoved, [this] { btnopenmenu_MouseMove(); });
-    on(m_ui.doublebutton, &PictureButton::pressed, [this] { m_gamble->doublebutton_MouseDown(); });
-    on(m_ui.doublebutton, &PictureButton::released, [this] { m_gamble->doublebutton_MouseUp(); });
-    on(m_ui.betred, &CommandButton::clicked, [this] { m_gamble->betred_Click(); });
-    on(m_ui.betblack, &CommandButton::clicked, [this] { m_gamble->betblack_Click(); });
-    for (int k = 1; k <= 4; ++k)
-        on(m_ui.suitbet[k], &CommandButton::clicked, [this, k] { m_gamble->suitbet_Click(k); });
-    on(m_ui.cancelbet, &CommandButton::clicked, [this] { m_gamble->cancelbet_Click(); });
-    on(m_ui.about, &CommandButton::clicked, [this] { m_windowOpeners->about_Click(); });
-    on(m_ui.mnuviewpaytable, &CommandButton::clicked, [this] { m_windowOpeners->mnuviewpaytable_Click(); });
-    on(m_ui.btnoptions, &PictureButton::pressed, [this] { m_windowOpeners->btnoptions_MouseDown(); });
-    on(m_ui.btnoptions, &PictureButton::released, [this] { m_windowOpeners->btnoptions_MouseUp(); });
-    for (int k = 1; k <= 26; ++k)
-        on(m_ui.lin[k], &PictureBox::mouseMoved, [this, k] { m_paylineView->lin_MouseMove(k); });
-    on(m_ui.viewpaylines, &CommandButton::clicked, [this] { m_paylineView->viewpaylines_Click(); });
-    on(m_ui.Btnreturn2game, &CommandButton::clicked, [this] { m_paylineView->Btnreturn2game_Click(); });
 }
 
 void Vexo::Form_Load()
@@ -148,85 +127,53 @@ void Vexo::Form_Load()
 
     m_sounds.load();
 
-    m_mod.currentslot = QStringLiteral("1");
-    PlayerRecord& rec = m_mod.record;
-    recordRead(m_ports.store, m_mod.currentslot, rec);
-    showPlayerCaption(rec.currentplayer);
+    m_machine.open(QStringLiteral("1"));
+    showPlayerCaption(m_machine.record().currentplayer);
     showCredit();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 
-    if (rec.machinepay == 0)
-        rec.machinepay = 4;
-    if (rec.reelspeed < 1)
-        rec.reelspeed = 1;
+    m_machine.setLines(25);
+    m_machine.setBet(1);
 
-    m_state.howmanylines = 25;
-    m_state.betperline = 1;
-
-    for (m_mod.counter = 1; m_mod.counter <= 25; ++m_mod.counter) {
-        m_ui.lin[m_mod.counter]->setPicture(m_linepics.picture(m_mod.counter));
-        m_ui.lin[m_mod.counter]->setEnabled(false);
+    qint16& counter = m_state.counter;
+    for (counter = 1; counter <= 25; ++counter) {
+        m_ui.lin[counter]->setPicture(m_linepics.picture(counter));
+        m_ui.lin[counter]->setEnabled(false);
     }
     m_ui.lin[26]->setPicture(m_linepics.picture(1));
     m_ui.lin[26]->setEnabled(false);
 
-    m_sounds.play(116);
+    m_sounds.play(Sound::startUp);
 }
 
-void Vexo::yield()
-{
-    m_ports.yielder.yield();
-}
-
-Answer Vexo::message(const QString& text, int style, const QString& title)
+Answer Vexo::message(const QString& text, MessageStyle style, const QString& title)
 {
     return m_ports.messages.show(text, style, title);
 }
 
-bool Vexo::maySpin() const
-{
-    if (m_spinRunning || m_gambleBetRunning || m_exitRunning || m_exitDone)
-        return false;
-    // The amount at risk is already out of the credit: no spin may start over an open gamble.
-    if (!m_ui.pandouble->isHidden())
-        return false;
-    // A paid spin would clear the total of a finished series that waits for its collect.
-    return !m_state.seriesAwaitsCollect();
-}
-
-void Vexo::showCredit()
-{
-    setCaption(m_ui.PANELBANK, coinText(m_mod.record.bank));
-    setCaption(m_ui.Lblcredit, dollartext(m_mod.record.bank));
-}
-
 void Vexo::showPlayerCaption(const QString& name)
 {
-    setWindowTitle(kCaptionPrefix + name);
+    // "[*]" in a window title is the place of the modified mark: doubled, it shows as typed.
+    setWindowTitle(kCaptionPrefix + QString(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-void Vexo::drawPayline(int line, bool visible)
+void Vexo::showPlayer()
 {
-    const PaylineDrawing& drawing = paylinedrawing(line);
-    const QColor colour(drawing.red, drawing.green, drawing.blue);
-    for (int i = 1; i <= kSegments; ++i) {
-        LineSegment& segment = m_ui.Lineflash[i];
-        if (i <= drawing.count) {
-            const Segment& s = drawing.segments[i - 1];
-            segment = {s.x1, s.y1, s.x2, s.y2, colour, visible};
-        } else {
-            segment.visible = false;
-        }
-    }
-    update();
+    showCredit();
+    showPlayerCaption(m_machine.record().currentplayer.toUpper());
 }
 
-void Vexo::hideSegments()
+void Vexo::blankCredit()
 {
-    for (int i = 1; i <= 6; ++i)
-        m_ui.Lineflash[i].visible = false;
-    update();
+    setCaption(m_ui.Lblcredit, QString());
+    setCaption(m_ui.PANELBANK, QString());
+}
+
+void Vexo::withdrawGambleOffer()
+{
+    m_machine.withdrawGambleOffer();
+    m_ui.doublebutton->setEnabled(false);
 }
 
 void Vexo::paintEvent(QPaintEvent*)
@@ -234,20 +181,13 @@ void Vexo::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawPixmap(0, 0, m_background.get());
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = m_ui.Lineflash[i];
-        if (!s.visible)
-            continue;
-        painter.setPen(QPen(s.color, 10, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(scaleX(s.x1), scaleY(s.y1)), QPointF(scaleX(s.x2), scaleY(s.y2)));
-    }
+    m_segments.paint(painter);
 }
 
 void Vexo::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (!m_keyPreview || text.isEmpty()) {
+    if (!keyPreview() || text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -267,7 +207,7 @@ void Vexo::Form_MouseMove()
 
 void Vexo::btnopenmenu_MouseMove()
 {
-    if (!m_state.freespinmode)
+    if (!m_machine.freespinmode())
         m_ui.menupic->show();
 }
 
@@ -283,34 +223,45 @@ void Vexo::xit_Click()
 
 void Vexo::requestExit()
 {
-    if (m_exitRunning || m_exitDone)
+    if (m_machine.phase().exit == Phase::Exit::running || exitDone())
         return;
-    // Asked inside another handler's yield: that handler ends first, then the exit runs.
-    if (m_handlerDepth > 1) {
-        m_exitPending = true;
+    // Asked inside another handler's yield: no new spin starts from now on, that handler ends first,
+    // then the exit runs.
+    if (m_entry.depth() > 1) {
+        m_machine.askExit();
         return;
     }
     runExit();
     close();
 }
 
-void Vexo::runPendingExit()
+void Vexo::terminate()
 {
-    if (m_handlerDepth == 0 && m_exitPending && !m_exitDone) {
-        m_exitPending = false;
+    requestExit();
+    // A box's handler goes on with the answer that changes nothing, ends, and the exit runs.
+    m_ports.messages.dismiss();
+}
+
+void Vexo::afterOutermostHandler()
+{
+    if (m_machine.phase().exit == Phase::Exit::asked) {
         runExit();
         close();
+        return;
     }
+    // A store that stopped taking the record is told once; the game plays on.
+    if (!exitDone() && m_machine.takeSaveFailureNotice())
+        handle([this] { message(kCannotSave, MessageStyle::information, kMessageTitle); });
 }
 
 void Vexo::closeEvent(QCloseEvent* event)
 {
-    if (m_exitDone) {
+    if (exitDone()) {
         event->accept();
         return;
     }
-    if (m_handlerDepth > 0) {
-        m_exitPending = true;
+    if (m_entry.depth() > 0) {
+        m_machine.askExit();
         event->ignore();
         return;
     }
@@ -320,24 +271,14 @@ void Vexo::closeEvent(QCloseEvent* event)
 
 void Vexo::runExit()
 {
-    m_exitRunning = true;
-    m_sounds.playAlways(130);
+    m_sounds.playAlways(Sound::click);
     // Nothing may tick between the record write and the end: stop everything first.
     m_timers.forEach([](GameTimer* t) { t->off(); });
-
-    PlayerRecord& rec = m_mod.record;
-    // Coins that are not yet in the credit are credited rather than lost: the total of a series that
-    // was not collected, and the amount at risk in an open gamble.
-    if (m_state.freespinstotal > 0 && addCoins(rec.bank, m_state.freespinwin))
-        m_state.freespinwin = 0;
-    if (!m_ui.pandouble->isHidden() && addCoins(rec.bank, m_state.riskamount)) {
-        rec.total = clampToInt32(qint64(rec.total) + m_state.riskamount - m_state.thiswin);
-        m_state.riskamount = 0;
-    }
-    recordWrite(m_ports.store, m_mod.currentslot, rec);
+    // Coins not yet in the credit (a series total not collected, the amount at risk in an open gamble)
+    // are credited rather than lost, and the record is written.
+    m_machine.beginExit();
     resetres(m_ports.display, 0, 0);
-    m_exitRunning = false;
-    m_exitDone = true;
+    m_machine.endExit();
     QCoreApplication::exit(0);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "common/playerrecord.h"
+#include "common/machine.h"
 #include "common/ports.h"
 #include "common/soundbank.h"
+#include "game/evententry.h"
 #include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/paylinesegments.h"
 #include "game/vexocontrols.h"
-#include "widgets/gametimer.h"
+#include "game/vexotimers.h"
+#include "game/windowhost.h"
 #include "widgets/imagelist.h"
 #include "widgets/lazypicture.h"
 
@@ -19,47 +23,14 @@ class Autoplay;
 class Keyboard;
 class CoinSlot;
 class FreeSpins;
-class Gamble;
-class LineFlash;
 class LinesAndBets;
-class MultiplierWildAnimation;
-class PaylineView;
-class ScatterAnimation;
 class SpinChain;
-class WildAnimation;
 class WinCounter;
-class WindowOpeners;
 
-// The module variables shared by the main window and the options window.
-struct Modvexo {
-    PlayerRecord record;
-    QString currentslot = QStringLiteral("1");
-    qint16 counter = 0; // loop index of the marker and box loops, and the line flash's blink phase
-};
-
-struct VexoTimers {
-    GameTimer* tmrshowbuttons = nullptr;
-    GameTimer* tmrtick = nullptr;
-    GameTimer* tmrautospin = nullptr;
-    GameTimer* Timerrespin = nullptr;
-    GameTimer* Timerwincounter = nullptr;
-    GameTimer* tmrlineflash = nullptr;
-    GameTimer* Timerscatters = nullptr;
-    GameTimer* Timer4 = nullptr;
-    GameTimer* timerwild = nullptr;
-    GameTimer* tmrfrees = nullptr;
-    GameTimer* tmrcoins = nullptr;
-
-    template <typename F> void forEach(F f) const
-    {
-        for (GameTimer* t : {tmrshowbuttons, tmrtick, tmrautospin, Timerrespin, Timerwincounter, tmrlineflash,
-                             Timerscatters, Timer4, timerwild, tmrfrees, tmrcoins})
-            f(t);
-    }
-};
-
-// The main window: the stage of the reel game, its eleven timers and its state.
-class Vexo : public QWidget {
+// The main window: the stage of the reel game, its eleven timers and its state. It drives the machine
+// model and shows it; the win display, the gamble and the secondary windows work on the parts of it
+// they are handed.
+class Vexo : public QWidget, public WindowHost {
     Q_OBJECT
 public:
     explicit Vexo(const Ports& ports, QWidget* parent = nullptr);
@@ -69,12 +40,13 @@ public:
     void Form_Load();
 
     GameState& st() { return m_state; }
-    Modvexo& mod() { return m_mod; }
-    PlayerRecord& record() { return m_mod.record; }
+    Machine& machine() { return m_machine; }
     VexoControls& ui() { return m_ui; }
     const VexoTimers& timers() const { return m_timers; }
     SoundBank& sounds() { return m_sounds; }
     const Ports& ports() const { return m_ports; }
+    Pacer& pacer() { return m_pacer; }
+    PaylineSegments& segments() { return m_segments; }
 
     const ImageList& linepics() const { return m_linepics; }
     const ImageList& ImageList1() const { return m_imageList1; }
@@ -88,57 +60,54 @@ public:
     LinesAndBets& linesAndBets() { return *m_linesAndBets; }
     CoinSlot& coinSlot() { return *m_coinSlot; }
     WinCounter& winCounter() { return *m_winCounter; }
-    LineFlash& lineFlash() { return *m_lineFlash; }
-    Gamble& gamble() { return *m_gamble; }
-    WindowOpeners& windowOpeners() { return *m_windowOpeners; }
-    PaylineView& paylineView() { return *m_paylineView; }
 
     // Lets pending events run where the game's rules place a yield. A handler that runs inside it runs
     // to its end first; an exit asked for there waits until the outermost handler has ended.
-    void yield();
+    void yield() override { m_pacer.yield(); }
     // Holds the game for ms milliseconds; the caller repaints what it changed first.
-    void pause(int ms) { m_ports.sleeper.sleep(ms); }
-    // A modal message box; like a yield, other events run while it is open.
-    Answer message(const QString& text, int style, const QString& title);
+    void pause(int ms) { m_pacer.pause(ms); }
+    Answer message(const QString& text, MessageStyle style, const QString& title) override;
 
     // Keyboard spinning: whether keys reach the key handler.
-    void setKeyPreview(bool on) { m_keyPreview = on; }
-    bool keyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool on) { m_state.keypreview = on; }
+    bool keyPreview() const { return m_state.keypreview; }
 
     // The one rule that decides whether a press of a bet button may start a spin now.
-    bool maySpin() const;
-    bool spinRunning() const { return m_spinRunning; }
-    void setSpinRunning(bool running) { m_spinRunning = running; }
-    // A gamble bet from its press to its end.
-    void setGambleBetRunning(bool running) { m_gambleBetRunning = running; }
+    bool maySpin() const { return m_machine.maySpin(); }
+    bool spinRunning() const { return m_machine.spinRunning(); }
 
     // PANELBANK and Lblcredit show the credit.
-    void showCredit();
+    void showCredit() { m_ui.showCredit(m_machine.record().bank); }
     // The caption "Current Player" + seven blanks + the name.
     void showPlayerCaption(const QString& name);
-    // Draws payline 1..25 with the six segments: segments 1..N of its drawing take their ends and colour
-    // and are shown or hidden as asked; the segments the line does not use are hidden.
-    void drawPayline(int line, bool visible);
-    void hideSegments();
 
     // Asks for the exit procedure; it runs once, and only when no handler is half-way.
     void requestExit();
-    bool exitDone() const { return m_exitDone; }
+    // A request to end from the system or the desktop session: the exit, without waiting for the
+    // player to answer an open message box.
+    void terminate();
+    bool exitDone() const { return m_machine.phase().exit == Phase::Exit::done; }
 
     // Every event of the window's controls and timers enters the game through here.
-    template <typename F> void handle(F&& handler)
-    {
-        ++m_handlerDepth;
-        handler();
-        --m_handlerDepth;
-        runPendingExit();
-    }
+    template <typename F> void handle(F&& handler) { m_entry.handle(std::forward<F>(handler)); }
 
     // The menu opens over its badge and closes over the bare window.
     void Form_MouseMove();
     void btnopenmenu_MouseMove();
     void Image2_Click();
     void xit_Click();
+
+    // What the secondary windows ask of it.
+    EventEntry& entry() override { return m_entry; }
+    void takeAway() override { setEnabled(false); }
+    void giveBack() override { setEnabled(true); }
+    void showMainWindow() override { show(); }
+    Qt::WindowStates windowState() const override { return QWidget::windowState(); }
+    void moveToCorner() override { move(0, 0); }
+    void showPlayer() override;
+    void blankCredit() override;
+    void hideHighlightBoxes() override { m_ui.hideHighlightBoxes(); }
+    void withdrawGambleOffer() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,15 +117,18 @@ protected:
 
 private:
     void connectControls();
+    void afterOutermostHandler();
     void runExit();
-    void runPendingExit();
 
     Ports m_ports;
-    Modvexo m_mod;
+    Machine m_machine;
     GameState m_state;
     VexoControls m_ui;
     VexoTimers m_timers;
     SoundBank m_sounds;
+    Pacer m_pacer;
+    EventEntry m_entry;
+    PaylineSegments m_segments;
     ImageList m_linepics;
     ImageList m_imageList1;
     ImageList m_imageList2;
@@ -170,21 +142,6 @@ private:
     std::unique_ptr<LinesAndBets> m_linesAndBets;
     std::unique_ptr<CoinSlot> m_coinSlot;
     std::unique_ptr<WinCounter> m_winCounter;
-    std::unique_ptr<LineFlash> m_lineFlash;
-    std::unique_ptr<Gamble> m_gamble;
-    std::unique_ptr<ScatterAnimation> m_scatterAnimation;
-    std::unique_ptr<WildAnimation> m_wildAnimation;
-    std::unique_ptr<MultiplierWildAnimation> m_multiplierWild;
-    std::unique_ptr<WindowOpeners> m_windowOpeners;
-    std::unique_ptr<PaylineView> m_paylineView;
-
-    bool m_keyPreview = true;
-    bool m_spinRunning = false;
-    bool m_gambleBetRunning = false;
-    int m_handlerDepth = 0;
-    bool m_exitPending = false;
-    bool m_exitRunning = false;
-    bool m_exitDone = false;
 };
 
 } // namespace vexo

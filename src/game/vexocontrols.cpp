@@ -1,5 +1,6 @@
 #include "vexocontrols.h"
 
+#include "common/money.h"
 #include "common/reelmodel.h"
 
 #include <QFont>
@@ -101,6 +102,14 @@ CommandButton* command(QWidget* parent, const Place& place, const char* picture,
     return b;
 }
 
+// A button drawn whole by its picture, with the window showing around it.
+CommandButton* pictureCommand(QWidget* parent, const Place& place, const char* picture)
+{
+    CommandButton* b = command(parent, place, picture);
+    b->setPictureIsFace(true);
+    return b;
+}
+
 constexpr int kReelLefts[kReels] = {990, 3000, 5010, 7040, 9070};
 constexpr int kReelTop = 1025;
 constexpr int kReelWidth = 1875;
@@ -153,6 +162,18 @@ void setCaption(QLabel* label, const QString& text)
     label->setText(text);
     if (label->property("autoSize").toBool())
         label->adjustSize();
+}
+
+void TopDisplay::showCredit(qint32 bank)
+{
+    setCaption(PANELBANK, coinText(bank));
+    setCaption(Lblcredit, dollartext(bank));
+}
+
+void TopDisplay::showWin(qint32 amount)
+{
+    setCaption(LABWIN, coinText(amount));
+    setCaption(lblwin, dollartext(amount));
 }
 
 void buildVexoControls(QWidget* window, VexoControls& ui)
@@ -233,10 +254,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, "dollar");
     ui.dollar1->hide();
 
-    ui.takewin = command(window, {9942, 7440, 1575, 735}, "takewin");
+    ui.takewin = pictureCommand(window, {9942, 7440, 1575, 735}, "takewin");
     ui.takewin->hide();
-    ui.Btnreturn2game = command(window, {1200, 7250, 9060, 1260}, "btnreturn2game");
-    ui.Btnreturn2game->hide();
 
     // Banners.
     ui.ctlfrees1 = banner(window, {1600, 7400, 7095, 975}, "ctlfrees");
@@ -246,8 +265,15 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.spinsleft =
         label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
     ui.spinsleft->hide();
+    ui.spinswell = sizedToPicture(window, 8910, 7590, "spinswell");
+    ui.spinswell->stackUnder(ui.spinsleft);
+    ui.spinswell->setAttribute(Qt::WA_TransparentForMouseEvents); // as the background it was part of
+    ui.spinswell->showWith(ui.spinsleft);
     ui.freespinscompleted1 = banner(window, {500, 7400, 8655, 1095}, "freespinscompleted");
     ui.freespinscompleted1->hide();
+    // Over the banners: a finished series' banner stays up in the payline view.
+    ui.Btnreturn2game = pictureCommand(window, {1200, 7250, 9060, 1260}, "btnreturn2game");
+    ui.Btnreturn2game->hide();
 
     // Gamble panel.
     ui.pandouble = sizedToPicture(window, 3840, 1000, "pandouble");
@@ -306,10 +332,10 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.menupic = box(window, {10080, 960, 1815, 2655});
     ui.menupic->setGround(QColor(64, 64, 64));
     ui.menupic->hide();
-    ui.about = command(ui.menupic, {120, 120, 1560, 510}, "menu_about");
-    ui.mnuviewpaytable = command(ui.menupic, {120, 720, 1560, 510}, "menu_paytable");
-    ui.viewpaylines = command(ui.menupic, {120, 1320, 1560, 510}, "menu_viewpaylines");
-    ui.xit = command(ui.menupic, {120, 1920, 1560, 510}, "menu_exit");
+    ui.about = pictureCommand(ui.menupic, {120, 120, 1560, 510}, "menu_about");
+    ui.mnuviewpaytable = pictureCommand(ui.menupic, {120, 720, 1560, 510}, "menu_paytable");
+    ui.viewpaylines = pictureCommand(ui.menupic, {120, 1320, 1560, 510}, "menu_viewpaylines");
+    ui.xit = pictureCommand(ui.menupic, {120, 1920, 1560, 510}, "menu_exit");
     ui.btnopenmenu = box(window, {11050, 0, 930, 990}, "btnopenmenu");
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);

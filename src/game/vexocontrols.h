@@ -9,23 +9,30 @@
 #include "widgets/picturebutton.h"
 #include "widgets/reelstrip.h"
 
-#include <QColor>
 #include <QLabel>
 
 #include <array>
 
 namespace vexo {
 
-// One of the six straight segments with which a payline is drawn on the window's own surface,
-// beneath every child; end points in the window's scale units.
-struct LineSegment {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    QColor color;
-    bool visible = false;
+// The controls of the main window by group. A subsystem is handed the groups it works on.
+
+// The five reel windows with their strips, the highlight boxes over the cells and the line markers.
+struct ReelArea {
+    std::array<PictureBox*, 6> Picture{}; // reel windows 1..5
+    std::array<ReelStrip*, 6> reel{};     // strips 1..5
+    std::array<PictureBox*, 16> flasher{};
+    std::array<PictureBox*, 27> lin{};
+
+    void hideHighlightBoxes()
+    {
+        for (int k = 1; k <= 15; ++k)
+            flasher[k]->hide();
+    }
 };
 
-struct VexoControls {
-    // top display
+// The credit, win and last-bet meters along the top.
+struct TopDisplay {
     QLabel* Lblcredit = nullptr;
     QLabel* PANELBANK = nullptr;
     QLabel* lblwin = nullptr;
@@ -35,14 +42,13 @@ struct VexoControls {
     QLabel* lbllast = nullptr;
     QLabel* Lblcurrentwin = nullptr;
 
-    // reel area
-    std::array<PictureBox*, 6> Picture{}; // reel windows 1..5
-    std::array<ReelStrip*, 6> reel{};     // strips 1..5
-    std::array<PictureBox*, 16> flasher{};
-    std::array<LineSegment, 7> Lineflash{};
-    std::array<PictureBox*, 27> lin{};
+    // PANELBANK and Lblcredit show the credit.
+    void showCredit(qint32 bank);
+    // LABWIN in coins, lblwin in dollars.
+    void showWin(qint32 amount);
+};
 
-    // button bar
+struct ButtonBar {
     PictureBox* panfreespin = nullptr;
     std::array<PictureButton*, 6> payline{};
     std::array<PictureButton*, 7> pplay{};
@@ -58,10 +64,31 @@ struct VexoControls {
     // the hidden bet buttons are never seen: only their enabled state is kept
     std::array<bool, 7> play{};
 
+    // The choice of lines and bet: the hidden bet buttons, the bet faces and the line buttons.
+    void setBetInputs(bool enabled)
+    {
+        for (int k = 1; k <= 6; ++k) {
+            play[k] = enabled;
+            pplay[k]->setEnabled(enabled);
+        }
+        for (int k = 1; k <= 5; ++k)
+            payline[k]->setEnabled(enabled);
+    }
+};
+
+// The free-spin banners, the collect button and the payline view's way back.
+struct Banners {
     CommandButton* takewin = nullptr;
     CommandButton* Btnreturn2game = nullptr;
+    PictureBox* ctlfrees1 = nullptr;
+    PictureBox* ctrlfreesleft1 = nullptr;
+    QLabel* spinsleft = nullptr;
+    PictureBox* spinswell = nullptr; // behind spinsleft, shown with it
+    PictureBox* freespinscompleted1 = nullptr;
+    QLabel* pannomoney = nullptr;
+};
 
-    // menu and exit
+struct MenuControls {
     PictureBox* btnopenmenu = nullptr;
     PictureBox* menupic = nullptr;
     CommandButton* about = nullptr;
@@ -69,15 +96,9 @@ struct VexoControls {
     CommandButton* viewpaylines = nullptr;
     CommandButton* xit = nullptr;
     PictureButton* Image2 = nullptr;
+};
 
-    // messages and banners
-    QLabel* pannomoney = nullptr;
-    PictureBox* ctlfrees1 = nullptr;
-    PictureBox* ctrlfreesleft1 = nullptr;
-    QLabel* spinsleft = nullptr;
-    PictureBox* freespinscompleted1 = nullptr;
-
-    // gamble panel
+struct GamblePanel {
     PictureBox* pandouble = nullptr;
     QLabel* risklab = nullptr;
     QLabel* lblsuit = nullptr;
@@ -91,18 +112,9 @@ struct VexoControls {
     QLabel* Lblpasthistory = nullptr;
     PictureBox* gamblewin = nullptr;
     PictureBox* gamblelose = nullptr;
-
-    // The choice of lines and bet: the hidden bet buttons, the bet faces and the line buttons.
-    void setBetInputs(bool enabled)
-    {
-        for (int k = 1; k <= 6; ++k) {
-            play[k] = enabled;
-            pplay[k]->setEnabled(enabled);
-        }
-        for (int k = 1; k <= 5; ++k)
-            payline[k]->setEnabled(enabled);
-    }
 };
+
+struct VexoControls : ReelArea, TopDisplay, ButtonBar, Banners, MenuControls, GamblePanel {};
 
 // Builds every control of the window at its place, with its state at load.
 void buildVexoControls(QWidget* window, VexoControls& ui);

@@ -4,6 +4,8 @@
 #include "common/wintables.h"
 #include "game/vexo.h"
 
+#include <algorithm>
+
 namespace vexo {
 
 WinCounter::WinCounter(Vexo& vexo) : m_v(vexo) {}
@@ -15,11 +17,12 @@ void WinCounter::Timerwincounter_Timer()
     VexoControls& ui = m_v.ui();
     const VexoTimers& timers = m_v.timers();
 
-    if (st.freespinmode) {
-        setCaption(ui.LABWIN, coinText(st.freespinwin));
-        setCaption(ui.lblwin, dollartext(st.freespinwin));
+    const Machine& machine = m_v.machine();
+    if (machine.freespinmode()) {
+        setCaption(ui.LABWIN, coinText(machine.freespinwin()));
+        setCaption(ui.lblwin, dollartext(machine.freespinwin()));
         timers.Timerwincounter->off();
-        setCaption(ui.Lblcurrentwin, coinText(st.thiswin));
+        setCaption(ui.Lblcurrentwin, coinText(machine.thiswin()));
         st.wincounted = 0;
         st.winstep = 0;
         ui.takewin->setEnabled(false);
@@ -28,17 +31,19 @@ void WinCounter::Timerwincounter_Timer()
         return;
     }
 
-    if (m_v.record().winroll == 0)
-        st.wincounted = st.thiswin;
-    st.wincounted = clampToInt32(qint64(st.wincounted) + st.winstep);
+    const qint32 thiswin = machine.thiswin();
+    if (machine.record().winroll == 0)
+        st.wincounted = thiswin;
+    // Shown only, never credited: it stops at the win.
+    st.wincounted = static_cast<qint32>(std::min<qint64>(qint64(st.wincounted) + st.winstep, thiswin));
     st.winstep = static_cast<qint16>(countupStep(st.wincounted));
-    if (st.wincounted < st.thiswin) {
+    if (st.wincounted < thiswin) {
         setCaption(ui.LABWIN, coinText(st.wincounted));
         setCaption(ui.lblwin, dollartext(st.wincounted));
         return;
     }
-    setCaption(ui.LABWIN, coinText(st.thiswin));
-    setCaption(ui.lblwin, dollartext(st.thiswin));
+    setCaption(ui.LABWIN, coinText(thiswin));
+    setCaption(ui.lblwin, dollartext(thiswin));
     m_v.showCredit();
     timers.Timerwincounter->off();
     st.wincounted = 0;

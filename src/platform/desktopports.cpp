@@ -51,8 +51,9 @@ void EventYielder::yield()
     QCoreApplication::processEvents();
 }
 
-Answer QtMessageBox::show(const QString& text, int style, const QString& title)
+Answer QtMessageBox::show(const QString& text, MessageStyle messageStyle, const QString& title)
 {
+    const int style = static_cast<int>(messageStyle);
     // The game's texts break lines with a carriage return alone.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -67,14 +68,25 @@ Answer QtMessageBox::show(const QString& text, int style, const QString& title)
     case 64: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((style & 0x0f) == 4) {
+    const bool yesNo = (style & 0x0f) == 4;
+    if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton((style & 0x300) == 256 ? QMessageBox::No : QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? Answer::yes : Answer::no;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return Answer::ok;
+    m_open.push_back(&box);
+    const int button = box.exec();
+    m_open.pop_back();
+    if (!yesNo)
+        return Answer::ok;
+    return button == QMessageBox::Yes ? Answer::yes : Answer::no;
+}
+
+void QtMessageBox::dismiss()
+{
+    for (QMessageBox* box : m_open)
+        box->done(box->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
 }
 
 } // namespace vexo

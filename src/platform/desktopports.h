@@ -4,6 +4,10 @@
 
 #include "common/ports.h"
 
+#include <vector>
+
+class QMessageBox;
+
 namespace vexo {
 
 class DesktopLinkOpener final : public LinkOpener {
@@ -25,7 +29,12 @@ public:
 
 class QtMessageBox final : public MessageBox {
 public:
-    Answer show(const QString& text, int style, const QString& title) override;
+    Answer show(const QString& text, MessageStyle messageStyle, const QString& title) override;
+    void dismiss() override;
+
+private:
+    // The boxes open now, innermost last: a box's handler can open another.
+    std::vector<QMessageBox*> m_open;
 };
 
 } // namespace vexo

@@ -1,14 +1,109 @@
 #include "inisettingsstore.h"
 
+#include <QFile>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
+
 namespace vexo {
+namespace {
+
+// Identifies the file on disk: every write replaces it whole (written aside, then renamed over it).
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    off_t size = 0;
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               size == o.size;
+    }
+};
+
+FileStamp stampOf(const QString& fileName)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
+}
+
+// Whether the settings object reads the line as a line of its own, whole: a quote left open or a backslash
+// at the end carries it on over the line break (a section header below then reads as part of a value, and
+// its keys as the section's above), and a ';' outside quotes starts a comment.
+bool readsAsOneLine(const QString& line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == '\\') {
+            if (++i == line.size())
+                return false;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';' && !quoted) {
+            return false;
+        }
+    }
+    return !quoted;
+}
+
+// Whether the next rewrite keeps every line: the settings object writes back blank lines, whole section
+// headers and keys with their values, and drops the rest (stray text, comments, a header cut short, bytes
+// that are not UTF-8, lines run together).
+bool rewriteKeepsAll(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(file.readAll());
+    if (utf8.hasError())
+        return false;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    for (const QString& raw : text.split('\n')) {
+        const QString line = raw.trimmed();
+        const bool kept =
+            line.isEmpty() ||
+            (readsAsOneLine(raw) && (line.startsWith('[') ? line.endsWith(']') : line.indexOf('=') > 0));
+        if (!kept)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 IniSettingsStore::IniSettingsStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zivirudu"),
-                 QStringLiteral("zivirudu"))
+    : IniSettingsStore(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zivirudu"),
+                                 QStringLiteral("zivirudu"))
+                           .fileName())
 {
 }
 
-IniSettingsStore::IniSettingsStore(const QString& fileName) : m_settings(fileName, QSettings::IniFormat) {}
+IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName)
+{
+    open();
+    m_unreadable = m_settings->status() == QSettings::FormatError || !rewriteKeepsAll(m_fileName);
+}
+
+IniSettingsStore::~IniSettingsStore()
+{
+    sync();
+}
+
+void IniSettingsStore::open()
+{
+    m_settings.reset();
+    m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    m_settings->setAtomicSyncRequired(true);
+}
 
 QString IniSettingsStore::path(const QString& section, const QString& key)
 {
@@ -17,18 +112,60 @@ QString IniSettingsStore::path(const QString& section, const QString& key)
 
 QString IniSettingsStore::read(const QString& section, const QString& key)
 {
-    return m_settings.value(path(section, key)).toString();
+    const QString p = path(section, key);
+    if (const auto waiting = m_waiting.constFind(p); waiting != m_waiting.cend())
+        return *waiting;
+    const QVariant value = m_settings->value(p);
+    // A hand-edited value with a comma reads as a list; the text is the list as the file writes it.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 void IniSettingsStore::write(const QString& section, const QString& key, const QString& text)
 {
-    m_settings.setValue(path(section, key), text);
+    m_waiting.insert(path(section, key), text);
+    m_unsaved = true;
 }
 
 bool IniSettingsStore::sync()
 {
-    m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    if (!m_unsaved)
+        return true;
+    if (m_unreadable && !setAside())
+        return false;
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
+    m_waiting.clear();
+
+    const FileStamp before = stampOf(m_fileName);
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        // The settings object goes on reporting the first error it met, a line it could not read or an
+        // earlier write that failed: whether this write went through shows on the file itself.
+        if (stampOf(m_fileName) == before)
+            return false;
+        open();
+    }
+    m_unsaved = false;
+    m_unreadable = false;
+    return true;
+}
+
+bool IniSettingsStore::setAside()
+{
+    if (!m_setAside)
+        m_setAside = QFile::copy(m_fileName, asideFileName(m_fileName));
+    return m_setAside;
+}
+
+QString IniSettingsStore::asideFileName(const QString& fileName)
+{
+    const QString first = fileName + QStringLiteral(".unreadable");
+    QString name = first;
+    for (int n = 2; QFile::exists(name); ++n)
+        name = first + '.' + QString::number(n);
+    return name;
 }
 
 } // namespace vexo

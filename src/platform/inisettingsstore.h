@@ -2,25 +2,41 @@
 
 #include "common/ports.h"
 
+#include <QMap>
 #include <QSettings>
+
+#include <memory>
 
 namespace vexo {
 
-// The per-user store: $XDG_CONFIG_HOME/zivirudu/zivirudu.ini, values kept as text.
+// The per-user store: $XDG_CONFIG_HOME/zivirudu/zivirudu.ini, values kept as text. Writes wait in the
+// store until sync() puts them on disk. A file that did not read whole is copied aside, once, before the
+// store first rewrites it (the rewrite drops the lines it could not read): see asideFileName().
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
     // A store in a file of the caller's choosing (tests).
     explicit IniSettingsStore(const QString& fileName);
+    ~IniSettingsStore() override;
 
     QString read(const QString& section, const QString& key) override;
     void write(const QString& section, const QString& key, const QString& text) override;
     bool sync() override;
 
+    // The first of fileName.unreadable, fileName.unreadable.2, ... that does not exist yet.
+    static QString asideFileName(const QString& fileName);
+
 private:
     static QString path(const QString& section, const QString& key);
+    void open();
+    bool setAside();
 
-    QSettings m_settings;
+    QString m_fileName;
+    std::unique_ptr<QSettings> m_settings;
+    QMap<QString, QString> m_waiting; // written, not yet handed to m_settings
+    bool m_unsaved = false;           // written since the last sync that reached the disk
+    bool m_unreadable = false;        // the file on disk has lines that a rewrite drops
+    bool m_setAside = false;          // and its copy is made
 };
 
 } // namespace vexo

@@ -15,6 +15,9 @@ constexpr int kLastSoundGraceMs = 300;
 // program does not load them (and the forty libraries they bring) before its window is up.
 struct SdlSoundPort::Mixer {
     void* library = nullptr;
+    bool loaded = false;
+    decltype(&SDL_Quit) Quit = nullptr;
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
@@ -38,12 +41,14 @@ struct SdlSoundPort::Mixer {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             return function != nullptr;
         };
-        return find(InitSubSystem, "SDL_InitSubSystem") && find(QuitSubSystem, "SDL_QuitSubSystem") &&
-               find(RWFromConstMem, "SDL_RWFromConstMem") && find(Delay, "SDL_Delay") &&
-               find(OpenAudio, "Mix_OpenAudio") && find(AllocateChannels, "Mix_AllocateChannels") &&
-               find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(PlayChannelTimed, "Mix_PlayChannelTimed") &&
-               find(HaltChannel, "Mix_HaltChannel") && find(Playing, "Mix_Playing") &&
-               find(FreeChunk, "Mix_FreeChunk") && find(CloseAudio, "Mix_CloseAudio");
+        loaded = find(Quit, "SDL_Quit") && find(TLSCleanup, "SDL_TLSCleanup") &&
+                 find(InitSubSystem, "SDL_InitSubSystem") && find(QuitSubSystem, "SDL_QuitSubSystem") &&
+                 find(RWFromConstMem, "SDL_RWFromConstMem") && find(Delay, "SDL_Delay") &&
+                 find(OpenAudio, "Mix_OpenAudio") && find(AllocateChannels, "Mix_AllocateChannels") &&
+                 find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                 find(HaltChannel, "Mix_HaltChannel") && find(Playing, "Mix_Playing") &&
+                 find(FreeChunk, "Mix_FreeChunk") && find(CloseAudio, "Mix_CloseAudio");
+        return loaded;
     }
 };
 
@@ -58,23 +63,31 @@ SdlSoundPort::~SdlSoundPort()
     m_wake.notify_all();
     if (m_worker.joinable())
         m_worker.join();
-    if (!m_open)
-        return;
     const Mixer& mix = *m_mixer;
-    // Let a short last sound (the exit click) finish instead of cutting it off.
-    for (int waited = 0; mix.Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
-        mix.Delay(10);
-    mix.HaltChannel(-1);
-    for (auto& [id, chunk] : m_chunks)
-        mix.FreeChunk(chunk);
-    mix.CloseAudio();
-    mix.QuitSubSystem(SDL_INIT_AUDIO);
+    if (!mix.loaded)
+        return;
+    if (m_open) {
+        // Let a short last sound (the exit click) finish instead of cutting it off.
+        for (int waited = 0; mix.Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
+            mix.Delay(10);
+        mix.HaltChannel(-1);
+        for (auto& [id, chunk] : m_chunks)
+            mix.FreeChunk(chunk);
+        mix.CloseAudio();
+    }
+    // Also closes the session bus connection SDL opened at its start, with or without a device.
+    mix.Quit();
 }
 
 void SdlSoundPort::open()
 {
+    // SDL frees its per-thread data (the error text) by itself only on threads it created.
     if (!m_worker.joinable())
-        m_worker = std::thread([this] { work(); });
+        m_worker = std::thread([this] {
+            work();
+            if (m_mixer->loaded)
+                m_mixer->TLSCleanup();
+        });
 }
 
 void SdlSoundPort::work()

@@ -22,11 +22,29 @@ void CommandButton::setPictureFile(const QString& file)
     update();
 }
 
+void CommandButton::setPictureIsFace(bool pictureIsFace)
+{
+    m_pictureIsFace = pictureIsFace;
+    update();
+}
+
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect r = rect();
     const bool down = isDown();
+    if (m_pictureIsFace) {
+        QPixmap face = picture();
+        if (down) {
+            // Darkened where the picture is drawn only, so that its rounded corners stay clear.
+            QPainter shade(&face);
+            shade.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            shade.fillRect(face.rect(), QColor(0, 0, 0, 70));
+        }
+        const QPoint shift = down ? QPoint(1, 1) : QPoint();
+        painter.drawPixmap(r.center() - face.rect().center() + shift, face);
+        return;
+    }
     painter.fillRect(r, palette().button());
     const QPoint shift = down ? QPoint(1, 1) : QPoint();
     if (const QPixmap& shown = picture(); !shown.isNull()) {

@@ -8,7 +8,8 @@
 namespace vexo {
 
 // A raised 3-D button showing a picture (or a caption); it raises clicked() on a release over it.
-// The game presses it from code by calling the handler directly.
+// The game presses it from code by calling the handler directly. A button whose picture is its whole
+// face draws no face of its own: the window shows around the picture, and held down the picture sinks.
 class CommandButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -18,12 +19,14 @@ public:
     // The picture of an image file, decoded when it is first drawn or asked for.
     void setPictureFile(const QString& file);
     const QPixmap& picture() const { return m_picture.get(); }
+    void setPictureIsFace(bool pictureIsFace);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     LazyPicture m_picture;
+    bool m_pictureIsFace = false;
 };
 
 } // namespace vexo

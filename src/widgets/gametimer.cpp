@@ -2,12 +2,11 @@
 
 namespace vexo {
 
-GameTimer::GameTimer(int intervalMs, std::function<void()> handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler))
+GameTimer::GameTimer(int intervalMs, QObject* parent) : QObject(parent)
 {
     m_timer.setInterval(intervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { m_handler(); });
+    connect(&m_timer, &QTimer::timeout, this, &GameTimer::ticked);
 }
 
 void GameTimer::on()
@@ -24,7 +23,7 @@ void GameTimer::off()
 void GameTimer::tickNow()
 {
     if (m_timer.isActive())
-        m_handler();
+        emit ticked();
 }
 
 } // namespace vexo

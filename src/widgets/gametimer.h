@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
 namespace vexo {
 
 // A timer of the main window: a fixed interval, switched on and off by the game. Switching on a
@@ -13,19 +11,21 @@ namespace vexo {
 class GameTimer : public QObject {
     Q_OBJECT
 public:
-    GameTimer(int intervalMs, std::function<void()> handler, QObject* parent = nullptr);
+    GameTimer(int intervalMs, QObject* parent = nullptr);
 
     void on();
     void off();
     bool isOn() const { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
 
-    // Runs the handler as a tick would, if the timer is on.
+    // Ticks as the event loop would, if the timer is on.
     void tickNow();
+
+signals:
+    void ticked();
 
 private:
     QTimer m_timer;
-    std::function<void()> m_handler;
 };
 
 } // namespace vexo

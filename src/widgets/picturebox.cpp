@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace vexo {
@@ -33,6 +34,21 @@ void PictureBox::setGround(const QColor& colour)
     m_ground = colour;
     setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
     update();
+}
+
+void PictureBox::showWith(QWidget* owner)
+{
+    m_owner = owner;
+    owner->installEventFilter(this);
+    setVisible(owner->isVisibleTo(owner->parentWidget()));
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_owner &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        setVisible(event->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -21,6 +21,8 @@ public:
     const QPixmap& picture() const { return m_picture.get(); }
     void setStretch(bool stretch);
     void setGround(const QColor& colour); // painted where the picture does not reach
+    // From now on shown and hidden together with the owner, a sibling that the picture belongs to.
+    void showWith(QWidget* owner);
 
 signals:
     void mouseMoved();
@@ -28,8 +30,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* m_owner = nullptr;
     LazyPicture m_picture;
     QColor m_ground;
     bool m_stretch = false;

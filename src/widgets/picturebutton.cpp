@@ -20,9 +20,23 @@ void PictureButton::paintEvent(QPaintEvent* event)
         PictureBox::paintEvent(event);
 }
 
+bool PictureButton::event(QEvent* event)
+{
+    // Qt hands a disabled widget the release of the press it took while enabled, but drops it before
+    // any handler: held through a spin's lock, the button would keep its pressed look for good.
+    if (event->type() == QEvent::MouseButtonRelease && m_down && !isEnabled()) {
+        mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    return PictureBox::event(event);
+}
+
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    // No other button is down: the last press lost its release to another window (a message box).
+    if (m_down && event->buttons() == event->button())
+        endPress();
     if (!m_shown || m_down)
         return;
     m_down = true;
@@ -38,16 +52,19 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
     emit released();
 }
 
-} // namespace vexo
-
-namespace vexo {
-
-void PictureButton::changeEvent(QEvent* event)
+void PictureButton::hideEvent(QHideEvent* event)
 {
-    // A disabled button receives no release: forget the press rather than refuse the next one.
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        m_down = false;
-    PictureBox::changeEvent(event);
+    // A hidden widget gets no release.
+    endPress();
+    PictureBox::hideEvent(event);
+}
+
+void PictureButton::endPress()
+{
+    if (!m_down)
+        return;
+    m_down = false;
+    setShown(true);
 }
 
 } // namespace vexo

@@ -1,10 +1,11 @@
 #include "aboutvexo.h"
 
-#include "game/url.h"
-#include "game/vexo.h"
+#include "game/evententry.h"
+#include "game/windowhost.h"
 #include "widgets/commandbutton.h"
 #include "widgets/look.h"
 #include "widgets/picturebox.h"
+#include "windows/url.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,7 +21,8 @@ const QString kTitleText = QStringLiteral("Vavur Vexo  2024\nVersion 1.0\nby Vav
 const QString kMakerName = QStringLiteral("Vavur Games");
 } // namespace
 
-AboutVexo::AboutVexo(Vexo& vexo) : QWidget(nullptr, look::kSecondaryFlags), m_v(vexo)
+AboutVexo::AboutVexo(WindowHost& host, LinkOpener& link, MessageBox& messages)
+    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_link(link), m_messages(messages)
 {
     setWindowIcon(look::programIcon());
     // The opener sets the height; the width is the design's.
@@ -55,8 +57,9 @@ AboutVexo::AboutVexo(Vexo& vexo) : QWidget(nullptr, look::kSecondaryFlags), m_v(
     setTabOrder(cmdok, cmdtarvik);
     cmdok->setFocus();
 
-    connect(cmdok, &QPushButton::clicked, this, [this] { m_v.handle([this] { cmdok_Click(); }); });
-    connect(cmdtarvik, &CommandButton::clicked, this, [this] { m_v.handle([this] { cmdtarvik_Click(); }); });
+    connect(cmdok, &QPushButton::clicked, this, [this] { m_host.entry().handle([this] { cmdok_Click(); }); });
+    connect(cmdtarvik, &CommandButton::clicked, this,
+            [this] { m_host.entry().handle([this] { cmdtarvik_Click(); }); });
 }
 
 void AboutVexo::Form_Load()
@@ -67,17 +70,17 @@ void AboutVexo::Form_Load()
 void AboutVexo::cmdok_Click()
 {
     close();
-    m_v.setEnabled(true);
+    m_host.giveBack();
 }
 
 void AboutVexo::cmdtarvik_Click()
 {
-    ExecuteLink(m_v.ports().link, m_v.ports().messages, kMakerSite);
+    ExecuteLink(m_link, m_messages, kMakerSite);
 }
 
 void AboutVexo::centreform(QWidget& frm)
 {
-    if (!(m_v.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!(m_host.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         frm.move(0, 0);
 }
 
@@ -90,12 +93,12 @@ void AboutVexo::setOuterHeight(int pixels)
 
 void AboutVexo::Form_QueryUnload()
 {
-    m_v.setEnabled(true);
+    m_host.giveBack();
 }
 
 void AboutVexo::closeEvent(QCloseEvent* event)
 {
-    m_v.handle([this] { Form_QueryUnload(); });
+    m_host.entry().handle([this] { Form_QueryUnload(); });
     event->accept();
 }
 

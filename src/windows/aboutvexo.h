@@ -8,15 +8,17 @@ class QPushButton;
 namespace vexo {
 
 class CommandButton;
+class LinkOpener;
+class MessageBox;
 class PictureBox;
-class Vexo;
+class WindowHost;
 
 // The About window: the program's icon and title, OK, and a button to the maker's web site.
 // Closing it, by any way, gives the main window back.
 class AboutVexo : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutVexo(Vexo& vexo);
+    AboutVexo(WindowHost& host, LinkOpener& link, MessageBox& messages);
 
     void Form_Load();
     void cmdok_Click();
@@ -40,7 +42,9 @@ protected:
 private:
     void Form_QueryUnload();
 
-    Vexo& m_v;
+    WindowHost& m_host;
+    LinkOpener& m_link;
+    MessageBox& m_messages;
 };
 
 } // namespace vexo

@@ -1,9 +1,12 @@
 #include "frmvexooptions.h"
 
 #include "common/displaymodeswitch.h"
+#include "common/machine.h"
 #include "common/playerrecord.h"
 #include "common/statistics.h"
-#include "game/vexo.h"
+#include "common/vocabulary.h"
+#include "game/evententry.h"
+#include "game/windowhost.h"
 #include "widgets/commandbutton.h"
 #include "widgets/look.h"
 
@@ -16,20 +19,31 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <limits>
-
 namespace vexo {
 namespace {
 
-const QString kTitle = QStringLiteral("Vavur_vexo");
 constexpr int kNameLimit = 12;
 constexpr std::array<qint16, 5> kSpeeds = {1, 2, 4, 8, 10}; // by setspeed index
 constexpr std::array<qint16, 3> kPays = {4, 3, 2};          // by Amtpayout index
-constexpr QSize kLargeScreen(800, 600);
 
+// The caption of a slot button: '&' would mark a shortcut there.
 QString slotCaption(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper();
+    return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper().replace('&', QStringLiteral("&&"));
+}
+
+// A pasted name can bring line breaks, tabs and other control characters, which no caption shows.
+QString withoutControls(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph)
+            kept += c;
+    }
+    return kept;
 }
 
 template <std::size_t N> int indexOf(const std::array<qint16, N>& values, qint16 value)
@@ -86,6 +100,7 @@ QLabel* statLabel(QWidget* parent, const QRect& place)
     l->setGeometry(place);
     l->setFont(look::font(look::kComic, 8.25, false));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -108,7 +123,9 @@ private:
     FrmVexoOptions& m_w;
 };
 
-FrmVexoOptions::FrmVexoOptions(Vexo& vexo) : QWidget(nullptr, look::kSecondaryFlags), m_v(vexo)
+FrmVexoOptions::FrmVexoOptions(WindowHost& host, Machine& machine, SettingsStore& store, DisplayMode& display)
+    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_machine(machine), m_store(store),
+      m_display(display)
 {
     setWindowTitle(QStringLiteral("Vexo Options"));
     setWindowIcon(look::programIcon());
@@ -228,7 +245,7 @@ void FrmVexoOptions::buildControls()
 void FrmVexoOptions::connectControls()
 {
     const auto on = [this](auto* sender, auto signal, auto slot) {
-        connect(sender, signal, this, [this, slot] { m_v.handle(slot); });
+        connect(sender, signal, this, [this, slot] { m_host.entry().handle(slot); });
     };
     for (int k = 1; k <= 6; ++k)
         on(machine[k], &QRadioButton::clicked, [this, k] { slotClicked(k); });
@@ -248,7 +265,7 @@ void FrmVexoOptions::connectControls()
 
 int FrmVexoOptions::slotNumber() const
 {
-    const QString& slot = m_v.mod().currentslot;
+    const QString& slot = m_machine.currentslot();
     for (int n = 1; n <= 6; ++n)
         if (slot == QString::number(n))
             return n;
@@ -257,13 +274,7 @@ int FrmVexoOptions::slotNumber() const
 
 void FrmVexoOptions::recordSave()
 {
-    m_saveFailed = !recordWrite(m_v.ports().store, m_v.mod().currentslot, m_v.record());
-}
-
-void FrmVexoOptions::hideHighlightBoxes()
-{
-    for (int k = 1; k <= 15; ++k)
-        m_v.ui().flasher[k]->hide();
+    m_machine.save();
 }
 
 void FrmVexoOptions::Form_Load()
@@ -271,10 +282,8 @@ void FrmVexoOptions::Form_Load()
     const BusyScope busy(*this);
     show();
     recordSave();
-    SettingsStore& store = m_v.ports().store;
     for (int i = 1; i <= 6; ++i)
-        machine[i]->setText(
-            slotCaption(store.read(slotSection(QString::number(i)), QStringLiteral("currentplayer"))));
+        machine[i]->setText(slotCaption(recordName(m_store, QString::number(i))));
 
     if (const int n = slotNumber(); n != 0) {
         machine[n]->setChecked(true);
@@ -286,12 +295,12 @@ void FrmVexoOptions::Form_Load()
     showSpeed();
     showPayout();
     showSound();
-    showStatistics(m_v.record().games == 0 ? StatsColumn::openingNoGames : StatsColumn::opening);
+    showStatistics(m_machine.record().games == 0 ? StatsColumn::openingNoGames : StatsColumn::opening);
 }
 
 void FrmVexoOptions::showStatistics(StatsColumn column)
 {
-    const auto captions = statisticsCaptions(m_v.record(), column);
+    const auto captions = statisticsCaptions(m_machine.record(), column);
     const std::array<QLabel*, kStatLabels> labels = {lblcurrentplayer, lblgames,    lblwager,
                                                      lbltotalwon,      lblwinlose,  lblreturned,
                                                      lblinvested,      lblfreespins};
@@ -299,13 +308,13 @@ void FrmVexoOptions::showStatistics(StatsColumn column)
         if (captions[k])
             labels[k]->setText(*captions[k]);
         else if (column == StatsColumn::slotSwitch)
-            m_v.record().reelspeed = 1; // the switch's rule for every step that fails
+            m_machine.setReelSpeed(1); // the switch's rule for every step that fails
     }
 }
 
 void FrmVexoOptions::showWinCounter()
 {
-    const int k = m_v.record().winroll == 1 ? 1 : 2;
+    const int k = m_machine.record().winroll == 1 ? 1 : 2;
     wincounter[k]->setText(k == 1 ? QStringLiteral(" ON ") : QStringLiteral(" OFF"));
     wincounter[k]->setChecked(true);
     wincounter_Click(k);
@@ -313,7 +322,7 @@ void FrmVexoOptions::showWinCounter()
 
 void FrmVexoOptions::showPayout()
 {
-    const int i = indexOf(kPays, m_v.record().machinepay);
+    const int i = indexOf(kPays, m_machine.record().machinepay);
     if (i < 0) {
         clearChoice(m_payoutGroup);
         return;
@@ -324,7 +333,7 @@ void FrmVexoOptions::showPayout()
 
 void FrmVexoOptions::showSpeed()
 {
-    const int i = indexOf(kSpeeds, m_v.record().reelspeed);
+    const int i = indexOf(kSpeeds, m_machine.record().reelspeed);
     if (i < 0) {
         clearChoice(m_speedGroup);
         speedlab->clear();
@@ -336,7 +345,7 @@ void FrmVexoOptions::showSpeed()
 
 void FrmVexoOptions::showSound()
 {
-    const qint16 sound = m_v.record().soundonoff;
+    const qint16 sound = m_machine.record().soundonoff;
     if (sound != kTrue && sound != kFalse) {
         clearChoice(m_soundGroup);
         return;
@@ -346,52 +355,22 @@ void FrmVexoOptions::showSound()
     sounds_Click(k);
 }
 
-bool FrmVexoOptions::readSlot(const QString& slot)
-{
-    SettingsStore& store = m_v.ports().store;
-    PlayerRecord& rec = m_v.record();
-    if (recordRead(store, slot, rec))
-        return true;
-    // Each key that does not read sets the speed to 1 and the read goes on: a failure before the
-    // speed's own key is overwritten when that key reads.
-    const QString section = slotSection(slot);
-    const auto reads = [&](const char* key, qint64 min, qint64 max) {
-        qint64 value = 0;
-        return parseDecimal(store.read(section, QLatin1String(key)), min, max, value);
-    };
-    constexpr qint64 min16 = std::numeric_limits<qint16>::min(), max16 = std::numeric_limits<qint16>::max();
-    constexpr qint64 min32 = std::numeric_limits<qint32>::min(), max32 = std::numeric_limits<qint32>::max();
-    bool fromSpeedOn = reads("reelspeed", min16, max16);
-    for (const char* key : {"amountinvested", "wager", "total", "bank", "games"})
-        fromSpeedOn = fromSpeedOn && reads(key, min32, max32);
-    if (!fromSpeedOn)
-        rec.reelspeed = 1;
-    return false;
-}
-
-void FrmVexoOptions::machine_Click(int Index)
+bool FrmVexoOptions::machine_Click(int Index)
 {
     if (Index < 1 || Index > 6)
-        return;
+        return false;
     const BusyScope busy(*this);
-    Modvexo& mod = m_v.mod();
-    PlayerRecord& rec = mod.record;
-
-    mod.currentslot = QString::number(Index);
-    const qint16 sound = rec.soundonoff; // the sound setting in force stays when the slot has none
-    rec = PlayerRecord{};
-    rec.soundonoff = sound;
-    rec.machinepay = 4;
-    readSlot(mod.currentslot);
+    if (!m_machine.switchSlot(QString::number(Index)))
+        return false;
 
     player1->setFocus();
-    m_v.yield();
+    m_host.yield();
 
     // Whatever slot is current by now is the one shown.
+    const PlayerRecord& rec = m_machine.record();
     const QString upper = rec.currentplayer.toUpper();
     lblcurrentplayer->setText(currentPlayerCaption(rec.currentplayer, 17));
-    m_v.showCredit();
-    m_v.showPlayerCaption(upper);
+    m_host.showPlayer();
     if (const int n = slotNumber(); n != 0)
         machine[n]->setText(slotCaption(rec.currentplayer));
     showStatistics(rec.games == 0 ? StatsColumn::switchNoGames : StatsColumn::slotSwitch);
@@ -400,6 +379,7 @@ void FrmVexoOptions::machine_Click(int Index)
     showSpeed();
     // The sound buttons show the slot's own setting, not the one of the slot left.
     showSound();
+    return true;
 }
 
 void FrmVexoOptions::slotClicked(int Index)
@@ -408,16 +388,9 @@ void FrmVexoOptions::slotClicked(int Index)
     // The slot in play is not read back: its changes since the last save stay.
     if (Index == current)
         return;
-    // Leaving a slot whose record the store did not take would drop that player's credit.
-    if (m_saveFailed) {
-        recordSave();
-        if (m_saveFailed) {
-            if (current != 0)
-                machine[current]->setChecked(true);
-            return;
-        }
-    }
-    machine_Click(Index);
+    // A slot whose record the store did not take is not left: that player's credit would be lost.
+    if (!machine_Click(Index) && current != 0)
+        machine[current]->setChecked(true);
 }
 
 void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
@@ -426,7 +399,7 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
         return;
     KeyAscii = 0;
     const BusyScope busy(*this);
-    const QString name = player1->text();
+    const QString name = withoutControls(player1->text());
     if (name.isEmpty()) {
         refuseName(QStringLiteral("Nothing Entered"));
         return;
@@ -435,43 +408,37 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
         refuseName(QStringLiteral("Name Too Long"));
         return;
     }
-    PlayerRecord& rec = m_v.record();
-    rec.currentplayer = name;
+    m_machine.rename(name);
     player1->clear();
     lblcurrentplayer->setText(currentPlayerCaption(name, 16));
-    m_v.showCredit();
-    m_v.showPlayerCaption(name.toUpper());
+    m_host.showPlayer();
     if (const int n = slotNumber(); n != 0)
-        machine[n]->setText(name.toUpper());
+        machine[n]->setText(slotCaption(name));
     recordSave();
 }
 
 void FrmVexoOptions::refuseName(const QString& message)
 {
-    m_v.message(message, 64, kTitle);
+    m_host.message(message, MessageStyle::information, kMessageTitle);
     player1->clear();
-    lblcurrentplayer->setText(currentPlayerCaption(m_v.record().currentplayer, 16));
+    lblcurrentplayer->setText(currentPlayerCaption(m_machine.record().currentplayer, 16));
 }
 
 void FrmVexoOptions::Btndeletedetails_Click()
 {
     const BusyScope busy(*this);
-    const Answer answer = m_v.message(
-        QStringLiteral("Are you sure you want to Delete Current Player's Details ?"), 276, kTitle);
+    const Answer answer =
+        m_host.message(QStringLiteral("Are you sure you want to Delete Current Player's Details ?"),
+                       MessageStyle::deleteQuestion, kMessageTitle);
     if (m_closed)
         return;
     if (answer != Answer::yes) {
         close();
         return;
     }
-    PlayerRecord& rec = m_v.record();
-    rec.machinepay = 4;
-    rec.amountinvested = rec.wager = rec.total = rec.bank = rec.games = 0;
-    rec.howmanyspins = 0;
-    recordSave();
+    m_machine.clearPlayer();
     showStatistics(StatsColumn::cleared);
-    setCaption(m_v.ui().Lblcredit, QString());
-    setCaption(m_v.ui().PANELBANK, QString());
+    m_host.blankCredit();
     close();
 }
 
@@ -479,24 +446,24 @@ void FrmVexoOptions::btnokplayer_Click()
 {
     recordSave();
     player1->clear();
-    m_v.setEnabled(true);
-    m_v.show();
-    hideHighlightBoxes();
-    if (m_v.record().reelspeed == 0)
-        m_v.record().reelspeed = 1;
+    m_host.giveBack();
+    m_host.showMainWindow();
+    m_host.hideHighlightBoxes();
+    if (m_machine.record().reelspeed == 0)
+        m_machine.setReelSpeed(1);
     close();
 }
 
 void FrmVexoOptions::Form_QueryUnload()
 {
-    m_v.setEnabled(true);
-    hideHighlightBoxes();
-    m_v.ui().doublebutton->setEnabled(false);
-    if (m_v.record().reelspeed == 0)
-        m_v.record().reelspeed = 1;
+    m_host.giveBack();
+    m_host.hideHighlightBoxes();
+    m_host.withdrawGambleOffer();
+    if (m_machine.record().reelspeed == 0)
+        m_machine.setReelSpeed(1);
     recordSave();
     player1->clear();
-    m_v.show();
+    m_host.showMainWindow();
     hide();
 }
 
@@ -504,7 +471,7 @@ void FrmVexoOptions::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
-        m_v.handle([this] { Form_QueryUnload(); });
+        m_host.entry().handle([this] { Form_QueryUnload(); });
     }
     event->accept();
 }
@@ -515,7 +482,7 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             int KeyAscii = 13;
-            m_v.handle([&] { player1_KeyPress(KeyAscii); });
+            m_host.entry().handle([&] { player1_KeyPress(KeyAscii); });
             return KeyAscii == 0;
         }
     }
@@ -525,33 +492,33 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
 void FrmVexoOptions::Amtpayout_Click(int Index)
 {
     if (Index >= 0 && Index <= 2)
-        m_v.record().machinepay = kPays[Index];
+        m_machine.setPayout(kPays[Index]);
 }
 
 void FrmVexoOptions::setspeed_Click(int Index)
 {
     if (Index < 0 || Index > 4)
         return;
-    m_v.record().reelspeed = kSpeeds[Index];
+    m_machine.setReelSpeed(kSpeeds[Index]);
     speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
 }
 
 void FrmVexoOptions::sounds_Click(int Index)
 {
     if (Index == 1)
-        m_v.record().soundonoff = kTrue;
+        m_machine.setSound(kTrue);
     else if (Index == 2)
-        m_v.record().soundonoff = kFalse;
+        m_machine.setSound(kFalse);
 }
 
 void FrmVexoOptions::wincounter_Click(int Index)
 {
     if (Index == 1) {
-        m_v.record().winroll = 1;
+        m_machine.setWinRoll(1);
         wincounter[1]->setText(QStringLiteral(" ON"));
         wincounter[2]->setText(QString());
     } else if (Index == 2) {
-        m_v.record().winroll = 0;
+        m_machine.setWinRoll(0);
         wincounter[2]->setText(QStringLiteral(" OFF"));
         wincounter[1]->setText(QString());
     }
@@ -560,21 +527,22 @@ void FrmVexoOptions::wincounter_Click(int Index)
 void FrmVexoOptions::cmdlargescreen_Click()
 {
     const BusyScope busy(*this);
-    DisplayMode& display = m_v.ports().display;
+    DisplayMode& display = m_display;
     // Sizes are compared in whole pixels: a screen that is not exactly 800 x 600 is switched.
-    if (display.screenSize() == kLargeScreen) {
-        m_v.message(QStringLiteral("Already 800 X 600 resolution !!\r"), 64, kTitle);
+    if (display.screenSize() == kGameScreen) {
+        m_host.message(QStringLiteral("Already 800 X 600 resolution !!\r"), MessageStyle::information,
+                       kMessageTitle);
     } else {
-        changeres(display, kLargeScreen.width(), kLargeScreen.height());
-        m_v.move(0, 0);
+        changeres(display, kGameScreen.width(), kGameScreen.height());
+        m_host.moveToCorner();
     }
     close();
 }
 
 void FrmVexoOptions::cmdorigonal_Click()
 {
-    resetres(m_v.ports().display, 0, 0);
-    m_v.move(0, 0);
+    resetres(m_display, 0, 0);
+    m_host.moveToCorner();
     close();
 }
 

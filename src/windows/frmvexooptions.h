@@ -14,7 +14,10 @@ class QRadioButton;
 namespace vexo {
 
 class CommandButton;
-class Vexo;
+class DisplayMode;
+class Machine;
+class SettingsStore;
+class WindowHost;
 enum class StatsColumn;
 
 // The options window: the six player slots with the current player's name and statistics, the
@@ -24,13 +27,14 @@ enum class StatsColumn;
 class FrmVexoOptions : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmVexoOptions(Vexo& vexo);
+    FrmVexoOptions(WindowHost& host, Machine& machine, SettingsStore& store, DisplayMode& display);
 
     // The opening: shows the window, saves the record, lists the slots and shows the current one.
     void Form_Load();
 
     // Player slots.
-    void machine_Click(int Index);
+    // Makes slot Index the current player's; false when the slot cannot change now.
+    bool machine_Click(int Index);
     void player1_KeyPress(int& KeyAscii);
     void Btndeletedetails_Click();
 
@@ -93,23 +97,23 @@ private:
     void slotClicked(int Index);
     int slotNumber() const;
     void recordSave();
-    bool readSlot(const QString& slot);
     void showStatistics(StatsColumn column);
     void showWinCounter();
     void showPayout();
     void showSpeed();
     void showSound();
     void refuseName(const QString& message);
-    void hideHighlightBoxes();
 
-    Vexo& m_v;
+    WindowHost& m_host;
+    Machine& m_machine;
+    SettingsStore& m_store;
+    DisplayMode& m_display;
     QButtonGroup* m_machineGroup = nullptr;
     QButtonGroup* m_counterGroup = nullptr;
     QButtonGroup* m_soundGroup = nullptr;
     QButtonGroup* m_speedGroup = nullptr;
     QButtonGroup* m_payoutGroup = nullptr;
     bool m_closed = false;
-    bool m_saveFailed = false;
     int m_busy = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "vexopays.h"
 
-#include "game/vexo.h"
+#include "game/evententry.h"
+#include "game/windowhost.h"
 #include "widgets/commandbutton.h"
 #include "widgets/look.h"
 
@@ -9,7 +10,7 @@
 
 namespace vexo {
 
-VexoPays::VexoPays(Vexo& vexo) : QWidget(nullptr, look::kSecondaryFlags), m_v(vexo)
+VexoPays::VexoPays(WindowHost& host) : QWidget(nullptr, look::kSecondaryFlags), m_host(host)
 {
     m_picture = QPixmap(QStringLiteral(":/pictures/paytable.png"));
     setWindowTitle(QStringLiteral("VEXO PAYTABLE"));
@@ -24,12 +25,12 @@ VexoPays::VexoPays(Vexo& vexo) : QWidget(nullptr, look::kSecondaryFlags), m_v(ve
     btnunloadpays->setFocusPolicy(Qt::StrongFocus);
     btnunloadpays->setFocus();
     connect(btnunloadpays, &CommandButton::clicked, this,
-            [this] { m_v.handle([this] { btnunloadpays_Click(); }); });
+            [this] { m_host.entry().handle([this] { btnunloadpays_Click(); }); });
 }
 
 void VexoPays::btnunloadpays_Click()
 {
-    m_v.setEnabled(true);
+    m_host.giveBack();
     close();
 }
 
@@ -41,7 +42,7 @@ void VexoPays::CenterForm(QWidget& frm)
 
 void VexoPays::Form_QueryUnload()
 {
-    m_v.setEnabled(true);
+    m_host.giveBack();
 }
 
 void VexoPays::paintEvent(QPaintEvent*)
@@ -53,7 +54,7 @@ void VexoPays::paintEvent(QPaintEvent*)
 
 void VexoPays::closeEvent(QCloseEvent* event)
 {
-    m_v.handle([this] { Form_QueryUnload(); });
+    m_host.entry().handle([this] { Form_QueryUnload(); });
     event->accept();
 }
 

@@ -5,14 +5,14 @@
 namespace vexo {
 
 class CommandButton;
-class Vexo;
+class WindowHost;
 
 // The pay-table window: one picture of the pay table and a CLOSE button. Closing it, by either way,
 // gives the main window back.
 class VexoPays : public QWidget {
     Q_OBJECT
 public:
-    explicit VexoPays(Vexo& vexo);
+    explicit VexoPays(WindowHost& host);
 
     void btnunloadpays_Click();
     // Places frm at the top left of the screen, where the main window stands, while frm is in its
@@ -28,7 +28,7 @@ protected:
 private:
     void Form_QueryUnload();
 
-    Vexo& m_v;
+    WindowHost& m_host;
     QPixmap m_picture;
 };
 

@@ -152,12 +152,13 @@ QImage lineMarker(int line, bool lit)
     return img;
 }
 
+// The pill fills its button: the window shows only at its rounded corners.
 QImage takeWin()
 {
-    QImage img = canvas(100, 50);
+    QImage img = canvas(105, 49);
     Painter p(&img);
-    slab(p, QRectF(0, 0, 100, 50), 12, QColor(235, 175, 20), QColor(100, 50, 0), 2);
-    outlinedText(p, QRectF(4, 2, 92, 46), QStringLiteral("Take Win"), font(kComic, 23, true, true),
+    slab(p, QRectF(0, 0, 105, 49), 12, QColor(235, 175, 20), QColor(100, 50, 0), 2);
+    outlinedText(p, QRectF(4, 2, 97, 45), QStringLiteral("Take Win"), font(kComic, 23, true, true),
                  QBrush(QColor(200, 20, 30)), QColor(255, 250, 220), 2);
     return img;
 }

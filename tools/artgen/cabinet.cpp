@@ -282,7 +282,7 @@ QImage background()
         chromeFrame(p, col, 8, 3);
     }
 
-    // Lower band: a chrome rail, a strip of checks and a dark well for the spins-left number.
+    // Lower band: a chrome rail and a strip of checks.
     chromeFrame(p, QRectF(0, 450, 800, 6), 0, 4);
     p.setPen(Qt::NoPen);
     for (int x = 0; x < 800; x += 8) {
@@ -291,13 +291,22 @@ QImage background()
         p.setBrush((x / 8) % 2 ? QColor(15, 15, 18) : QColor(245, 245, 240));
         p.drawRect(QRectF(x, 460, 8, 4));
     }
-    QRectF well(594, 506, 66, 70);
-    p.setBrush(QColor(10, 10, 20));
-    p.drawRoundedRect(well, 12, 12);
-    chromeFrame(p, well, 12, 3);
     chromeFrame(p, QRectF(0, 594, 800, 6), 0, 4);
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// The dark well that holds the spins-left number, beside the banner that points at it.
+QImage spinsWell()
+{
+    QImage img = canvas(66, 70);
+    Painter p(&img);
+    const QRectF well(0, 0, 66, 70);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 10, 20));
+    p.drawRoundedRect(well, 12, 12);
+    chromeFrame(p, well, 12, 3);
+    return img;
 }
 
 } // namespace
@@ -341,6 +350,7 @@ void makeCabinet(const Output& out)
                        }),
              QStringLiteral("pictures/halfcoin_back.png"));
     out.save(background(), QStringLiteral("pictures/background.png"));
+    out.save(spinsWell(), QStringLiteral("pictures/spinswell.png"));
 }
 
 } // namespace artgen

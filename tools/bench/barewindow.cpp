@@ -1,5 +1,5 @@
 // The anchor of the start-up figure: a bare window of the game's size, shown and timed as the game is.
-#include "platform/startupprobe.h"
+#include "widgets/startupprobe.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,6 +2,7 @@
 // animation frame, every reel speed's spin against its nominal pauses, and the evaluation of every stop
 // combination. Only the settings file (a temporary one), the message boxes (answered unseen) and the
 // draw (never three specials, so that no series interrupts the spins) are the bench's own.
+#include "app/vexoapp.h"
 #include "common/reelanimation.h"
 #include "common/spinresult.h"
 #include "game/spinchain.h"
@@ -115,10 +116,12 @@ private:
 
 class UnseenMessages final : public vexo::MessageBox {
 public:
-    Answer show(const QString&, int style, const QString&) override
+    // The answer that changes nothing.
+    Answer show(const QString&, MessageStyle style, const QString&) override
     {
-        return (style & 0x0f) == 4 ? Answer::yes : Answer::ok;
+        return style == MessageStyle::deleteQuestion ? Answer::no : Answer::ok;
     }
+    void dismiss() override {}
 };
 
 void runEvents(int ms)
@@ -205,7 +208,7 @@ struct Bench {
     void frames()
     {
         sleeper.drawingOnly = true;
-        v->record().reelspeed = 1;
+        v->machine().setReelSpeed(1);
         for (int i = 0; i < 6; ++i)
             spin();
         sleeper.drawingOnly = false;
@@ -230,7 +233,7 @@ struct Bench {
         std::printf("press to last stop against the nominal pauses, median of %d spins per speed\n",
                     kSpinsPerSpeed);
         for (int speed : kReelSpeeds) {
-            v->record().reelspeed = static_cast<qint16>(speed);
+            v->machine().setReelSpeed(static_cast<qint16>(speed));
             const ReelAnimation animation = reelAnimation({0, 0, 0, 0, 0}, speed);
             const double nominal = double(animation.frames.size()) * framePause(speed);
             std::vector<double> ms;
@@ -253,7 +256,7 @@ struct Bench {
 
     void memoryAfterSpins()
     {
-        v->record().reelspeed = 1;
+        v->machine().setReelSpeed(1);
         while (spins < kSpinsBeforeMemory)
             spin();
         runEvents(500);
@@ -308,8 +311,13 @@ int main(int argc, char* argv[])
     Bench bench;
     const Ports ports{sound, store, display, link, bench.sleeper, yielder, rng, messages};
 
-    Vexo window(ports);
-    window.Form_Load();
+    // A player with sound on and the credit for every spin of the bench.
+    store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("100000000"));
+    store.write(QStringLiteral("player1"), QStringLiteral("soundonoff"), QStringLiteral("-1"));
+    store.sync();
+    VexoApp game(ports);
+    Vexo& window = game.window();
+    game.start();
     sound.open();
     for (QElapsedTimer waited; !window.windowHandle() || !window.windowHandle()->isExposed();) {
         if (!waited.isValid())
@@ -321,8 +329,6 @@ int main(int argc, char* argv[])
         runEvents(10);
     }
     bench.v = &window;
-    window.record().bank = 100000000;
-    window.record().soundonoff = kTrue;
 
     bench.idle();
     bench.frames();

@@ -1,6 +1,6 @@
 #include "startupprobe.h"
 
-#include "widgets/firstpaint.h"
+#include "firstpaint.h"
 
 #include <QGuiApplication>
 

@@ -1,19 +1,41 @@
 #pragma once
 
+#include <QObject>
+
 #include <memory>
 
 namespace vexo {
 
 class AboutVexo;
 class FrmVexoOptions;
-class Vexo;
+class GameTimer;
+class Machine;
+class SoundBank;
 class VexoPays;
+class WindowHost;
+struct Banners;
+struct ButtonBar;
+struct GameState;
+struct MenuControls;
+struct Ports;
 
 // The menu's About and pay-table buttons and the options button: each opens its secondary window
 // modeless over the disabled main window, whose timers keep running.
 class WindowOpeners {
 public:
-    explicit WindowOpeners(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        WindowHost& host;
+        Machine& machine;
+        const GameState& state;
+        ButtonBar& bar;
+        MenuControls& menu;
+        Banners& banners;
+        const GameTimer& tmrcoins;
+        SoundBank& sounds;
+        const Ports& ports;
+    };
+    explicit WindowOpeners(const Parts& parts);
     ~WindowOpeners();
 
     void about_Click();
@@ -27,8 +49,9 @@ public:
     VexoPays* pays() const { return m_pays.get(); }
 
 private:
-    Vexo& m_v;
-    // Every opening builds a fresh window; the closed one is dropped then, or with the main window.
+    Parts m_p;
+    QObject m_connections;
+    // Every opening builds a fresh window; the closed one is dropped then, or with the openers.
     std::unique_ptr<FrmVexoOptions> m_options;
     std::unique_ptr<AboutVexo> m_about;
     std::unique_ptr<VexoPays> m_pays;

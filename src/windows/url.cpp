@@ -15,7 +15,7 @@ void ExecuteLink(LinkOpener& opener, MessageBox& messages, const QString& link)
         QGuiApplication::restoreOverrideCursor();
         messages.show(QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") +
                           QString::number(lastError),
-                      0, QStringLiteral("ExecuteLink"));
+                      MessageStyle::okOnly, QStringLiteral("ExecuteLink"));
         return;
     }
     QGuiApplication::restoreOverrideCursor();

@@ -1,0 +1,34 @@
+#include "multiplier.h"
+
+#include "ports.h"
+
+namespace vexo {
+namespace {
+
+struct Multiplier {
+    int upTo; // the draw 1..25, inclusive
+    qint16 factor;
+    qint16 signEnd;
+};
+constexpr Multiplier kMultipliers[] = {{1, 10, 34}, {5, 5, 30}, {14, 3, 26}, {25, 2, 22}};
+
+} // namespace
+
+qint16 drawMultiplier(Rng& rng)
+{
+    const int d = rng.draw(25);
+    for (const Multiplier& entry : kMultipliers)
+        if (d <= entry.upTo)
+            return entry.factor;
+    return kMultipliers[0].factor;
+}
+
+qint16 multiplierSignEnd(int factor)
+{
+    for (const Multiplier& entry : kMultipliers)
+        if (entry.factor == factor)
+            return entry.signEnd;
+    return 0;
+}
+
+} // namespace vexo

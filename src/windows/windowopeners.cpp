@@ -1,0 +1,85 @@
+#include "windowopeners.h"
+
+#include "common/machine.h"
+#include "common/soundbank.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/vexocontrols.h"
+#include "game/windowhost.h"
+#include "widgets/gametimer.h"
+#include "windows/aboutvexo.h"
+#include "windows/frmvexooptions.h"
+#include "windows/vexopays.h"
+
+namespace vexo {
+namespace {
+constexpr int kAboutHeightTwips = 1845;
+} // namespace
+
+WindowOpeners::WindowOpeners(const Parts& parts) : m_p(parts)
+{
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.host.entry().connect(sender, signal, &m_connections, handler);
+    };
+    on(m_p.menu.about, &CommandButton::clicked, [this] { about_Click(); });
+    on(m_p.menu.mnuviewpaytable, &CommandButton::clicked, [this] { mnuviewpaytable_Click(); });
+    on(m_p.bar.btnoptions, &PictureButton::pressed, [this] { btnoptions_MouseDown(); });
+    on(m_p.bar.btnoptions, &PictureButton::released, [this] { btnoptions_MouseUp(); });
+}
+
+WindowOpeners::~WindowOpeners() = default;
+
+void WindowOpeners::about_Click()
+{
+    if (m_p.machine.freespinmode())
+        return;
+    m_p.sounds.play(Sound::menuClick);
+    m_p.host.takeAway();
+    m_about = std::make_unique<AboutVexo>(m_p.host, m_p.ports.link, m_p.ports.messages);
+    m_about->Form_Load();
+    m_about->show();
+    m_about->setOuterHeight(twips(kAboutHeightTwips));
+    m_about->centreform(*m_about);
+    m_p.menu.menupic->hide();
+}
+
+void WindowOpeners::mnuviewpaytable_Click()
+{
+    if (m_p.machine.freespinmode())
+        return;
+    m_p.sounds.play(Sound::menuClick);
+    m_p.banners.pannomoney->hide();
+    m_p.host.takeAway();
+    m_pays = std::make_unique<VexoPays>(m_p.host);
+    m_pays->show();
+    m_pays->CenterForm(*m_pays);
+    m_p.menu.menupic->hide();
+}
+
+void WindowOpeners::btnoptions_MouseDown()
+{
+    const Machine& machine = m_p.machine;
+    m_p.bar.btnoptions->setShown(false);
+    if (machine.freespinmode() || m_p.state.autoplaymode == kAutoplayOn || machine.gambleOpen())
+        return;
+    // A press that arrives in a spin's or a bet's yield would change the player under its feet; coins
+    // still dropping in, or a series total not yet collected, would land in whichever slot is chosen
+    // meanwhile.
+    if (!machine.phase().quiet() || m_p.tmrcoins.isOn() || machine.freespinstotal() > 0)
+        return;
+    // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
+    if (m_options && m_options->busy())
+        return;
+    m_p.sounds.play(Sound::click);
+    m_p.host.withdrawGambleOffer();
+    m_p.host.takeAway();
+    m_options = std::make_unique<FrmVexoOptions>(m_p.host, m_p.machine, m_p.ports.store, m_p.ports.display);
+    m_options->Form_Load();
+}
+
+void WindowOpeners::btnoptions_MouseUp()
+{
+    m_p.bar.btnoptions->setShown(true);
+}
+
+} // namespace vexo

@@ -1,0 +1,30 @@
+# Fails when a source file includes a header of a layer above its own: includes point one way,
+#   app -> display, gamble, windows -> game -> widgets, common;  platform -> common.
+# Run as: cmake -DSRC=<src folder> -P layers.cmake
+cmake_minimum_required(VERSION 3.25)
+set(allowed_common common)
+set(allowed_widgets widgets)
+set(allowed_platform platform common)
+set(allowed_game game common widgets)
+set(allowed_display display game common widgets)
+set(allowed_gamble gamble game common widgets)
+set(allowed_windows windows game common widgets)
+set(allowed_app app display gamble windows game common widgets)
+
+set(failures "")
+foreach(layer common widgets platform game display gamble windows app)
+  file(GLOB files "${SRC}/${layer}/*.h" "${SRC}/${layer}/*.cpp")
+  foreach(file ${files})
+    file(STRINGS "${file}" includes REGEX "^#include \"[a-z]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
+      if(NOT target IN_LIST allowed_${layer})
+        string(APPEND failures "\n  ${file}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "includes that point up a layer:${failures}")
+endif()

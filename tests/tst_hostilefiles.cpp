@@ -1,0 +1,256 @@
+#include "fakes.h"
+
+#include "common/playerrecord.h"
+#include "platform/inisettingsstore.h"
+#include "windows/frmvexooptions.h"
+#include "windows/windowopeners.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+#include <unistd.h>
+
+using namespace vexo;
+using namespace vexo::test;
+
+// The game on a settings file that a crash, another program or a person has left in any state: it
+// starts, plays, keeps every slot it does not play, and tells the player once when nothing it does
+// can be kept.
+class TestHostileFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void gamePlaysOnAnySettingsFile_data();
+    void gamePlaysOnAnySettingsFile();
+};
+
+namespace {
+
+enum class Place { file, readOnlyFile, readOnlyFolder, folderInPlace };
+
+const char* const kKeys[] = {"howmanyspins", "soundonoff",     "machinepay",   "winroll",
+                             "reelspeed",    "amountinvested", "wager",        "total",
+                             "bank",         "games",          "currentplayer"};
+
+QByteArray slotText(int slot, const QByteArray& bank, const QByteArray& name)
+{
+    return "[player" + QByteArray::number(slot) +
+           "]\nhowmanyspins=1\nsoundonoff=0\nmachinepay=3\nwinroll=1\nreelspeed=2\namountinvested=5000\n"
+           "wager=300\ntotal=200\nbank=" +
+           bank + "\ngames=12\ncurrentplayer=" + name + "\n\n";
+}
+
+const QByteArray kSlots = slotText(1, "4900", "Ann") + slotText(2, "777", "Bob") +
+                          slotText(4, "123456", "Dee") + "[notice]\nautoplay=-1\n";
+
+// The same keys with other texts in slots 1 and 2.
+QByteArray withValues(const QByteArray& values)
+{
+    return "[player1]\n" + values + "currentplayer=Ann\n\n[player2]\n" + values + "currentplayer=Bob\n\n" +
+           slotText(4, "123456", "Dee");
+}
+
+QByteArray randomBytes(int count, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    QByteArray bytes(count, '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(gen() & 0xff);
+    return bytes;
+}
+
+QByteArray utf16(const QByteArray& utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray("\xff\xfe") +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+}
+
+// What a fresh store reads of every slot but the first, and of the autoplay notice.
+QMap<QString, QString> otherSlots(const QString& file)
+{
+    IniSettingsStore store(file);
+    QMap<QString, QString> values;
+    for (int slot = 2; slot <= 6; ++slot)
+        for (const char* key : kKeys)
+            values.insert(slotSection(QString::number(slot)) + '/' + key,
+                          store.read(slotSection(QString::number(slot)), QLatin1String(key)));
+    values.insert(QStringLiteral("notice/autoplay"), store.read(kNoticeSection, kNoticeKey));
+    return values;
+}
+
+PlayerRecord firstSlot(const QString& file)
+{
+    IniSettingsStore store(file);
+    PlayerRecord record;
+    recordRead(store, QStringLiteral("1"), record);
+    return record;
+}
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void click(QWidget* w)
+{
+    QTest::mousePress(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Place)
+
+void TestHostileFiles::gamePlaysOnAnySettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the file before the game; empty: none
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("name"); // entered by the player in the game; empty: none
+    QTest::addColumn<bool>("saves");
+    QTest::addColumn<bool>("setAside"); // the file as it was is kept in a copy: the rewrite drops some of it
+
+    const QString none;
+    QTest::newRow("well formed") << kSlots << Place::file << none << true << false;
+    QTest::newRow("random bytes") << randomBytes(4096, 7) << Place::file << none << true << true;
+    QTest::newRow("random bytes between the slots")
+        << slotText(1, "4900", "Ann") + randomBytes(300, 11) + "\n" + slotText(2, "777", "Bob") +
+               randomBytes(300, 12) + "\n" + slotText(4, "123456", "Dee")
+        << Place::file << none << true << true;
+    QTest::newRow("cut short in a value")
+        << kSlots.left(kSlots.indexOf("bank=777") + 7) << Place::file << none << true << false;
+    QTest::newRow("cut short in a section line")
+        << kSlots.left(kSlots.indexOf("[player4]") + 5) << Place::file << none << true << true;
+    QTest::newRow("UTF-16") << utf16(kSlots) << Place::file << none << true << true;
+    QTest::newRow("numbers beyond 16 bits")
+        << withValues("howmanyspins=32768\nsoundonoff=-32769\nmachinepay=65539\nwinroll=70000\n"
+                      "reelspeed=99999\nbank=100\n")
+        << Place::file << none << true << false;
+    QTest::newRow("numbers beyond 32 bits")
+        << withValues("bank=2147483648\namountinvested=99999999999999999999\nwager=4294967296\n"
+                      "total=-2147483649\ngames=9223372036854775808\n")
+        << Place::file << none << true << false;
+    QTest::newRow("negative numbers")
+        << withValues("bank=-5\namountinvested=-1\nwager=-300\ntotal=-2\ngames=-7\nhowmanyspins=-1\n"
+                      "machinepay=-3\nreelspeed=-1\nwinroll=-1\nsoundonoff=-5\n")
+        << Place::file << none << true << false;
+    QTest::newRow("not numbers")
+        << withValues("bank=lots\namountinvested=1e3\nwager=0x10\ntotal= 12 \ngames=+5\nmachinepay=4.5\n"
+                      "reelspeed=\xd9\xa2\nwinroll=\nsoundonoff=true\n")
+        << Place::file << none << true << false;
+    QTest::newRow("duplicate sections and keys")
+        << kSlots + "[player2]\nbank=1\nbank=2\n[player1]\nbank=3\nbank=4\n"
+        << Place::file << none << true << false;
+    QTest::newRow("section injected through a name")
+        << kSlots << Place::file << QStringLiteral("x\n[player2]\n") << true << false;
+    QTest::newRow("control characters and INI metacharacters in names")
+        << slotText(1, "4900", "A\x01;b=c#d") + slotText(2, "777", "[player4]\t\x1b\"q\\") +
+               slotText(4, "123456", "\x7f&%20,x")
+        << Place::file << QStringLiteral("=;[z]#\"\\ ,@") << true << true;
+    QTest::newRow("a name's backslash runs the next slot into it")
+        << slotText(1, "4900", "C:\\").chopped(1) + slotText(2, "777", "Bob") + slotText(4, "123456", "Dee")
+        << Place::file << none << true << true;
+    QTest::newRow("read-only file") << kSlots << Place::readOnlyFile << QStringLiteral("Eve") << false
+                                    << false;
+    QTest::newRow("read-only folder")
+        << kSlots << Place::readOnlyFolder << QStringLiteral("Eve") << false << false;
+    QTest::newRow("folder in place of the file")
+        << QByteArray() << Place::folderInPlace << none << false << false;
+}
+
+void TestHostileFiles::gamePlaysOnAnySettingsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Place, place);
+    QFETCH(QString, name);
+    QFETCH(bool, saves);
+    QFETCH(bool, setAside);
+    if ((place == Place::readOnlyFile || place == Place::readOnlyFolder) && ::geteuid() == 0)
+        QSKIP("running as root: permissions do not stop a write");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    if (!content.isEmpty()) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QFile::Permissions folderRights = QFileInfo(dir.path()).permissions();
+    const auto restoreRights = qScopeGuard([&] { QFile::setPermissions(dir.path(), folderRights); });
+    switch (place) {
+    case Place::file: break;
+    case Place::readOnlyFile: QFile::setPermissions(file, QFile::ReadOwner); break;
+    case Place::readOnlyFolder: QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner); break;
+    case Place::folderInPlace: QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini"))); break;
+    }
+    const QMap<QString, QString> others = otherSlots(file);
+    PlayerRecord opened = firstSlot(file);
+    if (opened.machinepay == 0)
+        opened.machinepay = 4;
+    if (opened.reelspeed < 1)
+        opened.reelspeed = 1;
+
+    Rig rig;
+    PlayerRecord played;
+    {
+        IniSettingsStore ini(file);
+        const Ports ports{rig.sound,   ini,         rig.display, rig.link,
+                          rig.sleeper, rig.yielder, rig.rng,     rig.messages};
+        Vexo& v = rig.build(ports);
+        rig.app->start();
+        VexoControls& ui = v.ui();
+        Machine& m = v.machine();
+        QCOMPARE(m.record(), opened);
+        const qint64 balance = m.balance();
+
+        click(ui.notes);
+        // Told at once, and only once however often the game saves afterwards.
+        QCOMPARE(rig.messages.shown.size(), size_t(saves ? 0 : 1));
+        const qint32 credit = m.record().bank;
+        for (int spin = 0; spin < 3; ++spin) {
+            rig.rng.push({kQuietStops[0], kQuietStops[1], kQuietStops[2], kQuietStops[3], kQuietStops[4], 1});
+            click(ui.pplay[1]);
+        }
+        QVERIFY(credit >= 75);
+        QCOMPARE(m.record().bank, credit - 75);
+        if (!name.isEmpty()) {
+            click(ui.btnoptions);
+            FrmVexoOptions* w = rig.app->windowOpeners().options();
+            QVERIFY(w);
+            QGuiApplication::clipboard()->setText(name);
+            w->player1->paste();
+            QTest::keyClick(w->player1, Qt::Key_Return);
+            click(w->btnokplayer);
+            QCOMPARE(m.record().currentplayer, QString(name).remove('\n'));
+        }
+        QCOMPARE(m.balance(), balance);
+        QCOMPARE(rig.messages.shown.size(), size_t(saves ? 0 : 1));
+        if (!saves) {
+            QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+            QCOMPARE(rig.messages.shown[0].style, int(MessageStyle::information));
+        }
+        played = m.record();
+    }
+
+    const QStringList copies =
+        QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
+    QCOMPARE(copies.size(), setAside ? 1 : 0);
+    if (setAside)
+        QCOMPARE(bytesOf(dir.filePath(copies.constFirst())), content);
+    if (!saves) {
+        QCOMPARE(bytesOf(file), content);
+        return;
+    }
+    QCOMPARE(otherSlots(file), others);
+    QCOMPARE(firstSlot(file), played);
+}
+
+QTEST_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"
