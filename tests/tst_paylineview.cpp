@@ -513,12 +513,14 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     // The menu is open to a finished series.
     for (int i = 0; i < visits; ++i) {
         g.enter();
-        QVERIFY(ui.takewin->isHidden());
+        // Nothing of the series shows beside the way back.
+        QVERIFY(ui.takewin->isHidden() && ui.freespinscompleted1->isHidden());
     }
     g.leave();
 
     QVERIFY(!ui.takewin->isHidden());
     QVERIFY(ui.takewin->isEnabled());
+    QVERIFY(!ui.freespinscompleted1->isHidden());
     // The bar comes back with the collect, as it would have without the view.
     QVERIFY(ui.panfreespin->isHidden());
     // Keyboard spinning is on again, but a Space spends nothing over the total still to collect.

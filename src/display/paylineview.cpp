@@ -50,6 +50,8 @@ void PaylineView::viewpaylines_Click()
 
     m_p.sounds.play(Sound::menuClick);
     ui.takewin->hide();
+    // The finished series' banner would show beside the way back: it waits with its collect button.
+    ui.freespinscompleted1->hide();
     timers.tmrlineflash->off();
     timers.tmrautospin->off();
     m_p.segments.hide();
@@ -96,8 +98,10 @@ void PaylineView::Btnreturn2game_Click()
     if (!seriesUnderWay())
         ui.panfreespin->show();
     // The entry hid the collect button: without it a finished series' total could never be collected.
-    if (m_p.machine.seriesAwaitsCollect())
+    if (m_p.machine.seriesAwaitsCollect()) {
+        ui.freespinscompleted1->show();
         ui.takewin->show();
+    }
     // Keys may spin again; a Space over an open gamble or a total still to collect is refused there.
     m_p.state.keypreview = true;
     ui.Btnreturn2game->hide();
