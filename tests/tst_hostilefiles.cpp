@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "storeplace.h"
 
 #include "common/playerrecord.h"
 #include "platform/inisettingsstore.h"
@@ -33,7 +34,7 @@ private slots:
 
 namespace {
 
-enum class Place { file, readOnlyFile, readOnlyFolder, folderInPlace };
+using Place = StorePlace;
 
 const char* const kKeys[] = {"howmanyspins", "soundonoff",     "machinepay",   "winroll",
                              "reelspeed",    "amountinvested", "wager",        "total",
@@ -173,23 +174,11 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     QFETCH(QString, name);
     QFETCH(bool, saves);
     QFETCH(bool, setAside);
-    if ((place == Place::readOnlyFile || place == Place::readOnlyFolder) && ::geteuid() == 0)
+    if (!SettingsFilePlace::permissionsHold(place))
         QSKIP("running as root: permissions do not stop a write");
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
-    if (!content.isEmpty()) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    const QFile::Permissions folderRights = QFileInfo(dir.path()).permissions();
-    const auto restoreRights = qScopeGuard([&] { QFile::setPermissions(dir.path(), folderRights); });
-    switch (place) {
-    case Place::file: break;
-    case Place::readOnlyFile: QFile::setPermissions(file, QFile::ReadOwner); break;
-    case Place::readOnlyFolder: QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner); break;
-    case Place::folderInPlace: QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini"))); break;
-    }
+    const SettingsFilePlace at(place, content);
+    QVERIFY(at.made());
+    const QString& file = at.file();
     const QMap<QString, QString> others = otherSlots(file);
     PlayerRecord opened = firstSlot(file);
     if (opened.machinepay == 0)
@@ -240,10 +229,10 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     }
 
     const QStringList copies =
-        QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
+        QDir(at.folder()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
     QCOMPARE(copies.size(), setAside ? 1 : 0);
     if (setAside)
-        QCOMPARE(bytesOf(dir.filePath(copies.constFirst())), content);
+        QCOMPARE(bytesOf(QDir(at.folder()).filePath(copies.constFirst())), content);
     if (!saves) {
         QCOMPARE(bytesOf(file), content);
         return;

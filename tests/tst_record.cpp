@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "storeplace.h"
 
 #include "common/displaymodeswitch.h"
 #include "common/mtrng.h"
@@ -186,7 +187,7 @@ void TestRecord::nameAlwaysAssigns()
     QVERIFY(record.currentplayer.isEmpty());
 }
 
-enum class Place { file, readOnlyFile, readOnlyFolder, folderInPlace, belowAFile };
+using Place = StorePlace;
 Q_DECLARE_METATYPE(Place)
 
 static const QByteArray kTwoPlayers =
@@ -238,31 +239,13 @@ void TestRecord::storeJudgesItsOwnWrite()
     QFETCH(QByteArray, content);
     QFETCH(bool, saved);
     QFETCH(bool, setAside);
-    QTemporaryDir dir;
-    QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
-    if (!content.isEmpty()) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    const SettingsFilePlace at(place, content);
+    QVERIFY(at.made());
+    const QString& file = at.file();
     const auto copies = [&] {
-        return QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
+        return QDir(at.folder()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
     };
-    const QFile::Permissions folderRights = QFileInfo(dir.path()).permissions();
-    const auto restoreRights = qScopeGuard([&] { QFile::setPermissions(dir.path(), folderRights); });
-    switch (place) {
-    case Place::file: break;
-    case Place::readOnlyFile: QFile::setPermissions(file, QFile::ReadOwner); break;
-    case Place::readOnlyFolder: QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner); break;
-    case Place::folderInPlace: QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini"))); break;
-    case Place::belowAFile: {
-        QFile blocker(dir.filePath(QStringLiteral("zivirudu")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        file = dir.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
-        break;
-    }
-    }
-    if ((place == Place::readOnlyFile || place == Place::readOnlyFolder) && ::geteuid() == 0)
+    if (!SettingsFilePlace::permissionsHold(place))
         QSKIP("running as root: permissions do not stop a write");
 
     {
@@ -278,7 +261,7 @@ void TestRecord::storeJudgesItsOwnWrite()
     // One copy however often the game saves, holding the file as it was.
     QCOMPARE(copies().size(), setAside ? 1 : 0);
     if (setAside) {
-        QFile copy(dir.filePath(copies().constFirst()));
+        QFile copy(QDir(at.folder()).filePath(copies().constFirst()));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), content);
     }

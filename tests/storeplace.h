@@ -1,0 +1,63 @@
+#pragma once
+
+// A settings file in a temporary folder, as it is or where it cannot be written.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace vexo::test {
+
+enum class StorePlace { file, readOnlyFile, readOnlyFolder, folderInPlace, belowAFile };
+
+class SettingsFilePlace {
+public:
+    // Writes content (when there is any) to the settings file and makes the place.
+    SettingsFilePlace(StorePlace place, const QByteArray& content)
+        : m_file(m_dir.filePath(QStringLiteral("zivirudu.ini")))
+    {
+        if (!content.isEmpty()) {
+            QFile f(m_file);
+            m_made = f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+        }
+        switch (place) {
+        case StorePlace::file: break;
+        case StorePlace::readOnlyFile: QFile::setPermissions(m_file, QFile::ReadOwner); break;
+        case StorePlace::readOnlyFolder:
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            break;
+        case StorePlace::folderInPlace:
+            m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini"));
+            break;
+        case StorePlace::belowAFile: {
+            QFile blocker(m_dir.filePath(QStringLiteral("zivirudu")));
+            m_made &= blocker.open(QIODevice::WriteOnly);
+            m_file = m_dir.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
+            break;
+        }
+        }
+    }
+    // The folder gets its rights back, so that it can be removed.
+    ~SettingsFilePlace() { QFile::setPermissions(m_dir.path(), m_folderRights); }
+
+    bool made() const { return m_made; }
+    const QString& file() const { return m_file; }
+    QString folder() const { return m_dir.path(); }
+
+    // Running as root, permissions stop no write.
+    static bool permissionsHold(StorePlace place)
+    {
+        return (place != StorePlace::readOnlyFile && place != StorePlace::readOnlyFolder) || ::geteuid() != 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QFile::Permissions m_folderRights = QFileInfo(m_dir.path()).permissions();
+    QString m_file;
+    bool m_made = true;
+};
+
+} // namespace vexo::test
