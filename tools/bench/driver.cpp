@@ -1,8 +1,9 @@
 // The real main window on the real ports, measured: idle CPU, resident memory, the drawing of one
-// animation frame, every reel speed's spin against its nominal pauses, and the evaluation of every stop
-// combination. Only the settings file (a temporary one), the message boxes (answered unseen) and the
-// draw (never three specials, so that no series interrupts the spins) are the bench's own.
+// animation frame, every reel speed's spin against its nominal pauses, one write of the record, and the
+// evaluation of every stop combination. Only the settings file (a temporary one), the message boxes (answered
+// unseen) and the draw (never three specials, so that no series interrupts the spins) are the bench's own.
 #include "app/vexoapp.h"
+#include "common/playerrecord.h"
 #include "common/reelanimation.h"
 #include "common/spinresult.h"
 #include "game/spinchain.h"
@@ -292,6 +293,30 @@ void evaluation()
                 static_cast<long long>(total));
 }
 
+// The record is written after every booked change of credit or statistics: what one write costs, on
+// a settings file of six players in the bench's folder.
+void recordWrites(const QString& folder)
+{
+    IniSettingsStore store(folder + QStringLiteral("/writes.ini"));
+    PlayerRecord record;
+    record.bank = 100000;
+    record.currentplayer = QStringLiteral("Ann");
+    for (int slot = 1; slot <= 6; ++slot)
+        recordWrite(store, QString::number(slot), record);
+    std::vector<double> us;
+    for (int n = 0; n < 200; ++n) {
+        record.bank += 7;
+        ++record.games;
+        const qint64 start = clockNs();
+        recordWrite(store, QStringLiteral("1"), record);
+        us.push_back((clockNs() - start) / 1e3);
+    }
+    std::sort(us.begin(), us.end());
+    std::printf("one write of the player's record (200 writes)\n");
+    std::printf("  %-34s %8.2f ms   90th percentile %.2f ms, longest %.2f ms\n", "median",
+                us[us.size() / 2] / 1e3, us[us.size() * 9 / 10] / 1e3, us.back() / 1e3);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -334,6 +359,7 @@ int main(int argc, char* argv[])
     bench.frames();
     bench.spinTimes();
     bench.memoryAfterSpins();
+    recordWrites(folder.path());
     evaluation();
     return bench.over == 0 ? 0 : 1;
 }
