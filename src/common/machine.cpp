@@ -36,10 +36,15 @@ void Machine::open(const QString& slot)
         m_record.reelspeed = 1;
 }
 
+bool Machine::mayChangePlayer() const
+{
+    // Coins on their way would land with the wrong player, or be cleared with the right one.
+    return m_phase.quiet() && m_phase.play == Phase::Play::idle && held() == m_record.bank;
+}
+
 bool Machine::switchSlot(const QString& slot)
 {
-    // Coins on their way would land with the wrong player.
-    if (!m_phase.quiet() || m_phase.play != Phase::Play::idle || held() != m_record.bank)
+    if (!mayChangePlayer())
         return false;
     // Leaving a record the store did not take would drop that player's credit.
     if (m_saveFailed && !save())
@@ -61,7 +66,7 @@ void Machine::rename(const QString& name)
 
 bool Machine::clearPlayer()
 {
-    if (!m_phase.quiet() || m_phase.play != Phase::Play::idle || held() != m_record.bank)
+    if (!mayChangePlayer())
         return false;
     m_gambleOffered = false;
     m_record.machinepay = kDefaultPayout;
@@ -234,10 +239,7 @@ Machine::Booking Machine::bookFreeSpin(qint32 win, qint16 multiplier, Rng& rng)
 
 void Machine::creditWin()
 {
-    if (!freespinmode() && !seriesAwaitsCollect()) {
-        m_record.bank += m_unplaced;
-        m_unplaced = 0;
-    }
+    placeUnplacedWin();
 }
 
 void Machine::awardSeries(int specialcount)
@@ -245,13 +247,12 @@ void Machine::awardSeries(int specialcount)
     const int spins = freespinAward(specialcount);
     if (!m_spinBooked || spins == 0)
         return;
-    m_freespinwin += m_unplaced;
-    m_unplaced = 0;
+    m_phase.play = Phase::Play::seriesRunning;
+    placeUnplacedWin();
     // A count of awards, not of coins: it stops at its limit.
     if (m_record.howmanyspins < kMostCount)
         ++m_record.howmanyspins;
     m_freespinstotal = static_cast<qint16>(std::min<int>(kMostCount, m_freespinstotal + spins));
-    m_phase.play = Phase::Play::seriesRunning;
     save();
 }
 
@@ -259,8 +260,7 @@ bool Machine::countFreeSpin()
 {
     if (!freespinmode())
         return false;
-    m_freespinwin += m_unplaced;
-    m_unplaced = 0;
+    placeUnplacedWin();
     ++m_freespinsplayed;
     if (m_freespinsplayed < m_freespinstotal)
         return false;

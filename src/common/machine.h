@@ -136,6 +136,8 @@ private:
     qint64 held() const;
     bool fitsAfter(qint64 heldChange, qint64 totalChange) const;
     bool mayChangeStake() const;
+    bool mayChangePlayer() const;
+    // A booked win goes into the series total while a series is on, else into the credit.
     void placeUnplacedWin();
     void closeGamble();
 
