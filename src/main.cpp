@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     vexo::Vexo& window = game.window();
     // A request to end from the system or the desktop session runs the same exit as the close box.
     vexo::ShutdownSignals shutdown;
-    const auto terminate = [&window] { window.handle([&window] { window.terminate(); }); };
+    const auto terminate = [&game] { game.terminate(); };
     QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window, terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, terminate);
     // The audio device takes longer to open than the window to appear: it opens once the window is up.

@@ -1,17 +1,30 @@
 #pragma once
 
-// A rig that builds the real main window on fakes of the platform ports.
+// A rig that builds the real game on fakes of the platform ports, and the parts of it that tests
+// press and look at.
 
 #include "app/vexoapp.h"
 #include "common/paytable.h"
 #include "fakeports.h"
+#include "gamble/gamble.h"
+#include "game/autoplay.h"
+#include "game/freespins.h"
+#include "game/keyboard.h"
+#include "game/linesandbets.h"
+#include "game/pacer.h"
+#include "game/spinchain.h"
 #include "game/vexo.h"
 
 #include <memory>
 
 namespace vexo::test {
 
-// The real main window on fake ports.
+using Stops = std::array<int, 5>;
+
+// Stops that show no special and no win with 25 lines (scripted draws for one quiet spin).
+inline constexpr Stops kQuietStops = {1, 3, 2, 1, 1};
+
+// The real game on fake ports.
 struct Rig {
     FakeSound sound;
     MemoryStore store;
@@ -44,6 +57,71 @@ struct Rig {
     {
         store.values.insert(QStringLiteral("player") + slot + '/' + key, value);
     }
+
+    // The parts of the game.
+    Vexo& window() { return *vexo; }
+    Machine& machine() { return app->machine(); }
+    GameState& st() { return app->state(); }
+    VexoControls& ui() { return vexo->controls(); }
+    const VexoTimers& timers() { return vexo->timers(); }
+    PaylineSegments& segments() { return vexo->segments(); }
+    const VexoPictures& pictures() { return vexo->pictures(); }
+    SpinChain& spinChain() { return app->spin(); }
+    SpinResult& result() { return app->result(); }
+    FreeSpins& freeSpins() { return app->freeSpins(); }
+    Autoplay& autoplay() { return app->autoplay(); }
+    Keyboard& keyboard() { return app->keyboard(); }
+    LinesAndBets& linesAndBets() { return app->linesAndBets(); }
+    Gamble& gamble() { return app->gamble(); }
+    Pacer& pacer() { return app->pacer(); }
+    bool exitDone() { return machine().phase().exit == Phase::Exit::done; }
+
+    // Runs a handler as the game's own events run.
+    template <typename F> void handle(F&& handler) { app->handle(std::forward<F>(handler)); }
+    // A timer's ticks, as the event loop delivers them while it is on.
+    void tick(GameTimer* timer, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            handle([timer] { timer->tickNow(); });
+    }
+    // The draws of one spin: the five stops and the payout draw.
+    void script(const Stops& stops = kQuietStops, int payout = 1)
+    {
+        rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], payout});
+    }
+    // A press of hidden bet button k, as a bet face, the keyboard or autoplay presses it.
+    void press(int k)
+    {
+        handle([this, k] { spinChain().play_Click(k); });
+    }
+};
+
+// The game started with a player at the machine: sound on, a credit, and the count-up and the autoplay
+// notice as asked.
+struct Game : Rig {
+    struct Player {
+        qint32 bank = 10000;
+        bool sound = true;
+        bool countUp = false;
+        bool noticeSeen = false;
+    };
+    explicit Game(const Player& player)
+    {
+        seat(player);
+        start();
+    }
+    explicit Game(qint32 bank = 10000) : Game(Player{bank}) {}
+
+    void seat(const Player& player)
+    {
+        storeRecord(QStringLiteral("bank"), QString::number(player.bank));
+        storeRecord(QStringLiteral("soundonoff"), player.sound ? QStringLiteral("-1") : QStringLiteral("0"));
+        if (player.countUp)
+            storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
+        if (player.noticeSeen)
+            store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
+    }
+    Vexo& v() { return *vexo; }
 };
 
 // Puts the machine where a test needs it through the machine's own operations, as the window's spins
@@ -54,7 +132,6 @@ inline void stagePaidSpin(Machine& m, ScriptedRng& rng, qint32 win)
     m.beginSpin();
     rng.push({1});
     m.bookPaidSpin(win, rng);
-    m.creditWin();
     m.offerGamble();
     m.endSpin();
 }
@@ -82,8 +159,5 @@ inline void stageSeries(Machine& m, ScriptedRng& rng, qint32 awardWin, int freeS
     for (int n = 0; n < freeSpins && m.freespinmode(); ++n)
         stageFreeSpin(m, rng, eachWin);
 }
-
-// Stops that show no special and no win with 25 lines (scripted draws for one quiet spin).
-inline constexpr std::array<int, 5> kQuietStops = {1, 3, 2, 1, 1};
 
 } // namespace vexo::test

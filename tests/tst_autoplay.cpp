@@ -1,13 +1,9 @@
 #include "fakes.h"
 
-#include "game/spinchain.h"
-
 #include <QTest>
 
 using namespace vexo;
 using namespace vexo::test;
-
-using Stops = std::array<int, 5>;
 
 class TestAutoplay : public QObject {
     Q_OBJECT
@@ -37,33 +33,13 @@ static constexpr Stops kThreeSpecials = {1, 3, 1, 5, 7};
 
 namespace {
 
-struct Game {
-    explicit Game(qint32 bank = 10000)
-    {
-        rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
-        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
-        rig.start();
-    }
-    Vexo& v() { return *rig.vexo; }
-    GameState& st() { return v().st(); }
-    Machine& machine() { return v().machine(); }
-    VexoControls& ui() { return v().ui(); }
-    const VexoTimers& timers() { return v().timers(); }
+struct Table : Game {
+    using Game::Game;
 
-    // The five stops of one spin and its payout draw (the result stands).
-    void script(const Stops& stops = kQuietStops)
-    {
-        rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
-    }
-    void tick(GameTimer* timer, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            v().handle([timer] { timer->tickNow(); });
-    }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void space() { QTest::keyClick(&v(), Qt::Key_Space); }
-    size_t draws() const { return rig.rng.draws.size(); }
-    qint32 bank() { return v().machine().record().bank; }
+    size_t draws() const { return rng.draws.size(); }
+    qint32 bank() { return machine().record().bank; }
     bool locked()
     {
         VexoControls& u = ui();
@@ -86,8 +62,6 @@ struct Game {
                 return false;
         return u.coinsin->isEnabled() && u.notes->isEnabled();
     }
-
-    Rig rig;
 };
 
 const QString kNotice = QStringLiteral(" ..............PLEASE READ.................\r"
@@ -114,20 +88,20 @@ void TestAutoplay::noticeIsShownOnce()
 {
     QFETCH(QString, stored);
     QFETCH(bool, shown);
-    Game g;
+    Table g;
     if (!stored.isNull())
-        g.rig.store.values.insert(kNoticeFlag, stored);
-    const auto notices = [&g] { return int(g.rig.messages.shown.size()); };
+        g.store.values.insert(kNoticeFlag, stored);
+    const auto notices = [&g] { return int(g.messages.shown.size()); };
 
     g.script();
     g.click(g.ui().autoplayon);
     QCOMPARE(notices(), shown ? 1 : 0);
     if (shown) {
-        QCOMPARE(g.rig.messages.shown[0].text, kNotice);
-        QCOMPARE(g.rig.messages.shown[0].style, 64);
-        QCOMPARE(g.rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+        QCOMPARE(g.messages.shown[0].text, kNotice);
+        QCOMPARE(g.messages.shown[0].style, 64);
+        QCOMPARE(g.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     }
-    QCOMPARE(g.rig.store.values.value(kNoticeFlag), QStringLiteral("-1"));
+    QCOMPARE(g.store.values.value(kNoticeFlag), QStringLiteral("-1"));
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     QCOMPARE(g.bank(), 10000 - 25);
 
@@ -140,19 +114,19 @@ void TestAutoplay::noticeIsShownOnce()
 
     // A stored "0" asks for it once more.
     g.click(g.ui().autoplayoff);
-    g.rig.store.values.insert(kNoticeFlag, QStringLiteral("0"));
+    g.store.values.insert(kNoticeFlag, QStringLiteral("0"));
     g.tick(g.timers().tmrshowbuttons);
     g.script();
     g.click(g.ui().autoplayon);
     QCOMPARE(g.bank(), 10000 - 75);
     QCOMPARE(notices(), shown ? 2 : 1);
-    QCOMPARE(g.rig.messages.shown.back().text, kNotice);
-    QCOMPARE(g.rig.store.values.value(kNoticeFlag), QStringLiteral("-1"));
+    QCOMPARE(g.messages.shown.back().text, kNotice);
+    QCOMPARE(g.store.values.value(kNoticeFlag), QStringLiteral("-1"));
 }
 
 void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
 {
-    Game g(75);
+    Table g(75);
     VexoControls& ui = g.ui();
     g.script();
     g.click(ui.autoplayon);
@@ -161,7 +135,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     QVERIFY(g.locked());
     QVERIFY(ui.autoplayon->isEnabled() && ui.autoplayoff->isEnabled());
     QVERIFY(!ui.doublebutton->isEnabled());
-    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.st().keypreview);
     QVERIFY(g.timers().tmrautospin->isOn());
 
     g.script();
@@ -184,7 +158,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     g.tick(g.timers().tmrtick, 15);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.draws(), draws);
-    QCOMPARE(g.rig.sound.played.back(), 103);
+    QCOMPARE(g.sound.played.back(), 103);
     QVERIFY(!ui.pannomoney->isHidden());
     QCOMPARE(g.st().autoplaymode, 0);
     QVERIFY(ui.pplay[1]->isEnabled() && ui.payline[1]->isEnabled());
@@ -193,7 +167,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     g.tick(g.timers().tmrtick, 30);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.draws(), draws);
-    QCOMPARE(g.rig.sound.count(103), 1);
+    QCOMPARE(g.sound.count(103), 1);
 }
 
 void TestAutoplay::offDuringASpinsYield_data()
@@ -207,10 +181,10 @@ void TestAutoplay::offDuringASpinsYield_data()
 void TestAutoplay::offDuringASpinsYield()
 {
     QFETCH(int, yield);
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     bool pressed = false;
-    g.rig.yielder.at(yield, [&] {
+    g.yielder.at(yield, [&] {
         g.click(ui.autoplayoff);
         pressed = true;
     });
@@ -225,7 +199,7 @@ void TestAutoplay::offDuringASpinsYield()
     QVERIFY(!g.timers().tmrautospin->isOn());
     QVERIFY(g.unlocked());
     QVERIFY(ui.doublebutton->isEnabled());
-    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.st().keypreview);
 
     const size_t draws = g.draws();
     g.tick(g.timers().tmrtick, 30);
@@ -243,7 +217,7 @@ void TestAutoplay::offAndTheAutoplayTickMeetInAYield_data()
 void TestAutoplay::offAndTheAutoplayTickMeetInAYield()
 {
     QFETCH(bool, tickInsideOff);
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     g.script();
     g.click(ui.autoplayon);
@@ -252,13 +226,13 @@ void TestAutoplay::offAndTheAutoplayTickMeetInAYield()
     g.script();
 
     if (tickInsideOff) {
-        g.rig.yielder.at(1, [&] { g.tick(g.timers().tmrautospin); });
+        g.yielder.at(1, [&] { g.tick(g.timers().tmrautospin); });
         g.click(ui.autoplayoff);
     } else {
-        g.rig.yielder.at(1, [&] { g.click(ui.autoplayoff); });
+        g.yielder.at(1, [&] { g.click(ui.autoplayoff); });
         g.tick(g.timers().tmrautospin);
     }
-    QVERIFY(g.rig.yielder.actions.empty());
+    QVERIFY(g.yielder.actions.empty());
     QCOMPARE(g.draws(), draws);
     QCOMPARE(g.bank(), 10000 - 25);
     QCOMPARE(g.st().autoplaymode, 0);
@@ -277,30 +251,30 @@ void TestAutoplay::pressInsideTheTicksYield_data()
 void TestAutoplay::pressInsideTheTicksYield()
 {
     QFETCH(bool, exit);
-    Game g;
+    Table g;
     g.script();
     g.click(g.ui().autoplayon);
     g.tick(g.timers().tmrtick, 15);
     const size_t draws = g.draws();
     g.script();
     g.script();
-    g.rig.yielder.at(1, [&] {
+    g.yielder.at(1, [&] {
         if (exit) {
             g.click(g.ui().Image2);
             return;
         }
-        g.v().setKeyPreview(true); // as a coin tick leaves it
+        g.st().keypreview = true; // as a coin tick leaves it
         g.space();
     });
 
     g.tick(g.timers().tmrautospin);
 
-    QVERIFY(g.rig.yielder.actions.empty());
+    QVERIFY(g.yielder.actions.empty());
     if (exit) {
         // No spin once the exit is asked for; the exit runs when the tick has ended.
         QCOMPARE(g.draws(), draws);
-        QVERIFY(g.v().exitDone());
-        QCOMPARE(g.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(10000 - 25));
+        QVERIFY(g.exitDone());
+        QCOMPARE(g.store.values.value(QStringLiteral("player1/bank")), QString::number(10000 - 25));
         return;
     }
     // The Space spin restarted the wait: the autoplay spin waits its fifteen ticks.
@@ -315,7 +289,7 @@ void TestAutoplay::pressInsideTheTicksYield()
 
 void TestAutoplay::tickCounterStopsAtItsMaximum()
 {
-    Game g;
+    Table g;
     g.script();
     g.click(g.ui().autoplayon);
     g.st().tickcount = 32760;
@@ -343,15 +317,15 @@ void TestAutoplay::spacePressesTheCurrentBetsButton()
 {
     QFETCH(int, bet);
     QFETCH(int, button);
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
-    QVERIFY(g.v().machine().setBet(qint16(bet)));
+    QVERIFY(g.machine().setBet(qint16(bet)));
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(6));
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(ui.pplay[k]->isShown(), k != button);
-    QCOMPARE(g.v().machine().betperline(), bet);
+    QCOMPARE(g.machine().betperline(), bet);
     QCOMPARE(g.bank(), 10000 - 25 * bet);
     QCOMPARE(ui.lbllast->text(), QString::number(25 * bet));
     QCOMPARE(g.st().keycount, 0);
@@ -370,9 +344,9 @@ void TestAutoplay::spaceChecksTheCredit()
 {
     QFETCH(qint32, bank);
     QFETCH(bool, spins);
-    Game g(bank);
+    Table g(bank);
     VexoControls& ui = g.ui();
-    g.rig.sound.played.clear();
+    g.sound.played.clear();
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(spins ? 6 : 0));
@@ -380,7 +354,7 @@ void TestAutoplay::spaceChecksTheCredit()
         QCOMPARE(g.bank(), 0);
         return;
     }
-    QCOMPARE(g.rig.sound.played, std::vector<int>{103});
+    QCOMPARE(g.sound.played, std::vector<int>{103});
     QVERIFY(!ui.pannomoney->isHidden());
     QVERIFY(ui.autoplayon->isEnabled());
     QCOMPARE(g.st().keycount, 0);
@@ -389,12 +363,12 @@ void TestAutoplay::spaceChecksTheCredit()
 
 void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
 
     // Inside a running spin: Space at the press's yield and inside the draw.
-    g.rig.yielder.at(1, [&] { g.space(); });
-    g.rig.yielder.at(2, [&] { g.space(); });
+    g.yielder.at(1, [&] { g.space(); });
+    g.yielder.at(2, [&] { g.space(); });
     g.script();
     g.script();
     g.click(ui.pplay[1]);
@@ -409,7 +383,7 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     QCOMPARE(g.draws(), size_t(18));
     g.click(ui.doublebutton);
     QVERIFY(!ui.pandouble->isHidden());
-    g.v().setKeyPreview(true);
+    g.st().keypreview = true;
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(18));
@@ -421,17 +395,17 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     // In a free-spin series, even with keyboard spinning on.
     g.script(kThreeSpecials);
     g.space();
-    QVERIFY(g.v().machine().freespinmode());
-    g.v().setKeyPreview(true);
+    QVERIFY(g.machine().freespinmode());
+    g.st().keypreview = true;
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(30));
-    QCOMPARE(g.v().machine().freespinsplayed(), 1);
+    QCOMPARE(g.machine().freespinsplayed(), 1);
 }
 
 void TestAutoplay::otherKeysSpinNothing()
 {
-    Game g;
+    Table g;
     g.script();
     QTest::keyClick(&g.v(), Qt::Key_A);
     QTest::keyClick(&g.v(), Qt::Key_Return);

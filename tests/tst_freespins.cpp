@@ -1,8 +1,6 @@
 #include "fakes.h"
 
 #include "common/multiplier.h"
-#include "game/freespins.h"
-#include "game/spinchain.h"
 
 #include <QTest>
 
@@ -11,7 +9,6 @@
 using namespace vexo;
 using namespace vexo::test;
 
-using Stops = std::array<int, 5>;
 Q_DECLARE_METATYPE(Stops)
 
 class TestFreeSpins : public QObject {
@@ -48,36 +45,20 @@ static constexpr Stops kWildOnReel2 = {1, 1, 2, 1, 1};
 namespace {
 
 // The main window at rest with 25 lines and a bet of 1, sound on.
-struct Game {
-    explicit Game(qint32 bank = 10000)
-    {
-        rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
-        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
-        rig.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
-        rig.start();
-    }
-    Vexo& v() { return *rig.vexo; }
-    GameState& st() { return v().st(); }
-    Machine& machine() { return v().machine(); }
-    VexoControls& ui() { return v().ui(); }
-    const VexoTimers& timers() { return v().timers(); }
+struct Table : Game {
+    explicit Table(qint32 bank = 10000) : Game(Player{bank, true, false, true}) {}
 
     // Draws of one spin: the five stops, the multiplier draws, the payout draw (the result stands).
     void script(const Stops& stops, const QList<int>& multipliers = {})
     {
-        rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4]});
-        rig.rng.script.insert(rig.rng.script.end(), multipliers.begin(), multipliers.end());
-        rig.rng.push({1});
-    }
-    void tick(GameTimer* timer, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            v().handle([timer] { timer->tickNow(); });
+        rng.push({stops[0], stops[1], stops[2], stops[3], stops[4]});
+        rng.script.insert(rng.script.end(), multipliers.begin(), multipliers.end());
+        rng.push({1});
     }
     void press(int k, const Stops& stops)
     {
         script(stops);
-        v().handle([&] { v().spin().play_Click(k); });
+        Game::press(k);
     }
     // What the timers do between two free spins: the count-up hands over, the reels rest for 26 ticks,
     // and the free-spin run presses.
@@ -88,9 +69,9 @@ struct Game {
         tick(timers().tmrtick, 26);
         QVERIFY(timers().Timerrespin->isOn());
         script(stops, multipliers);
-        const size_t drawsBefore = rig.rng.draws.size();
+        const size_t drawsBefore = rng.draws.size();
         tick(timers().Timerrespin);
-        QVERIFY(rig.rng.draws.size() > drawsBefore);
+        QVERIFY(rng.draws.size() > drawsBefore);
     }
     // Quiet free spins until the series has ended; the last one shows `last`.
     void finishSeries(const Stops& last = kQuietStops)
@@ -98,13 +79,11 @@ struct Game {
         while (machine().freespinmode() && !QTest::currentTestFailed())
             nextFreeSpin(machine().freespinsplayed() + 1 == machine().freespinstotal() ? last : kQuietStops);
     }
-    int multiplierDraws() const { return int(std::count(rig.rng.draws.begin(), rig.rng.draws.end(), 25)); }
+    int multiplierDraws() const { return int(std::count(rng.draws.begin(), rng.draws.end(), 25)); }
     bool disabled(std::initializer_list<QWidget*> widgets)
     {
         return std::none_of(widgets.begin(), widgets.end(), [](QWidget* w) { return w->isEnabled(); });
     }
-
-    Rig rig;
 };
 
 QString text(const QLabel* label)
@@ -129,7 +108,7 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     QFETCH(Stops, award);
     QFETCH(int, spins);
     QFETCH(int, awardWin);
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
 
     g.press(1, award);
@@ -141,20 +120,20 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     QCOMPARE(text(ui.Lblcurrentwin), QString::number(awardWin));
     QVERIFY(!ui.Lblcurrentwin->isHidden() && ui.lbllast->isHidden());
     // The awarding spin's win waits in the series total, not in the credit.
-    QCOMPARE(g.v().machine().record().bank, 10000 - 25);
-    QCOMPARE(g.v().machine().record().howmanyspins, 1);
-    QCOMPARE(g.rig.sound.count(121), 1);
-    QCOMPARE(g.rig.sound.played.back(), -127);
+    QCOMPARE(g.machine().record().bank, 10000 - 25);
+    QCOMPARE(g.machine().record().howmanyspins, 1);
+    QCOMPARE(g.sound.count(121), 1);
+    QCOMPARE(g.sound.played.back(), -127);
     QVERIFY(g.timers().Timerrespin->isOn() && g.timers().tmrfrees->isOn());
     QVERIFY(!g.timers().tmrautospin->isOn());
-    QVERIFY(!g.v().keyPreview());
+    QVERIFY(!g.st().keypreview);
     QVERIFY(g.disabled({ui.doublebutton, ui.autoplayoff, ui.btnoptions}));
 
     g.tick(g.timers().tmrfrees, 20);
     QCOMPARE(text(ui.spinsleft), QString::number(spins - 2));
 
     for (int spin = 1; spin <= spins - 1; ++spin) {
-        QCOMPARE(g.rig.sound.count(125), 0);
+        QCOMPARE(g.sound.count(125), 0);
         g.nextFreeSpin(kQuietStops);
         QCOMPARE(text(ui.spinsleft), QString::number(spins - 1 - spin));
         QCOMPARE(g.machine().freespinsplayed(), spin + 1);
@@ -166,16 +145,16 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     }
 
     QVERIFY(!g.machine().freespinmode());
-    QCOMPARE(g.rig.sound.count(125), 1);
-    QCOMPARE(g.rig.sound.played.back(), 125);
+    QCOMPARE(g.sound.count(125), 1);
+    QCOMPARE(g.sound.played.back(), 125);
     QVERIFY(!ui.freespinscompleted1->isHidden());
     QVERIFY(ui.ctrlfreesleft1->isHidden() && ui.spinsleft->isHidden());
     QVERIFY(!ui.takewin->isHidden() && ui.takewin->isEnabled());
     QVERIFY(!g.timers().Timerrespin->isOn());
     QVERIFY(ui.btnoptions->isEnabled());
     QCOMPARE(text(ui.LABWIN), QString::number(awardWin));
-    QCOMPARE(g.v().machine().record().bank, 10000 - 25);
-    QCOMPARE(g.v().machine().record().games, 1);
+    QCOMPARE(g.machine().record().bank, 10000 - 25);
+    QCOMPARE(g.machine().record().games, 1);
 }
 
 void TestFreeSpins::awardDuringASeriesAddsSpins_data()
@@ -192,23 +171,23 @@ void TestFreeSpins::awardDuringASeriesAddsSpins()
     QFETCH(Stops, award);
     QFETCH(int, spins);
     QFETCH(int, awardWin);
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     g.press(1, kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
     for (int spin = 1; spin <= 4; ++spin)
         g.nextFreeSpin(kQuietStops);
-    g.rig.sound.played.clear();
+    g.sound.played.clear();
 
     g.nextFreeSpin(award);
     QCOMPARE(g.machine().freespinstotal(), spins);
     QCOMPARE(g.machine().freespinsplayed(), 6);
     QCOMPARE(g.machine().freespinwin(), 125 + awardWin);
     QCOMPARE(text(ui.LABWIN), QString::number(125 + awardWin));
-    QCOMPARE(g.v().machine().record().howmanyspins, 2);
+    QCOMPARE(g.machine().record().howmanyspins, 2);
     // The series goes on: no opening sound, and the music is not started again.
-    QCOMPARE(g.rig.sound.count(121), 0);
-    QCOMPARE(g.rig.sound.count(-127), 0);
+    QCOMPARE(g.sound.count(121), 0);
+    QCOMPARE(g.sound.count(-127), 0);
     QVERIFY(g.timers().tmrfrees->isOn());
     QVERIFY(ui.ctrlfreesleft1->isHidden() && ui.spinsleft->isHidden());
 
@@ -222,7 +201,7 @@ void TestFreeSpins::awardDuringASeriesAddsSpins()
     g.nextFreeSpin(kQuietStops);
     QVERIFY(!g.machine().freespinmode());
     QCOMPARE(g.machine().freespinsplayed(), spins);
-    QCOMPARE(g.rig.sound.count(125), 1);
+    QCOMPARE(g.sound.count(125), 1);
 }
 
 void TestFreeSpins::multiplierTable_data()
@@ -280,18 +259,18 @@ void TestFreeSpins::multiplierDraws()
     QFETCH(QList<int>, multipliers);
     QFETCH(int, factor);
     QFETCH(int, win);
-    Game g;
+    Table g;
     g.press(1, kThreeSpecials);
     QCOMPARE(g.machine().wildmultiplier(), 1);
     g.nextFreeSpin(kWildOnReel2, {6});
     QCOMPARE(g.machine().wildmultiplier(), 3);
     const qint32 totalBefore = g.machine().freespinwin();
-    g.rig.rng.draws.clear();
+    g.rng.draws.clear();
 
     g.nextFreeSpin(stops, multipliers);
 
     QCOMPARE(g.multiplierDraws(), int(multipliers.size()));
-    QVERIFY(g.rig.rng.script.empty());
+    QVERIFY(g.rng.script.empty());
     QCOMPARE(g.machine().wildmultiplier(), factor);
     QCOMPARE(g.machine().thiswin(), win);
     QCOMPARE(g.machine().freespinwin(), totalBefore + win);
@@ -300,21 +279,21 @@ void TestFreeSpins::multiplierDraws()
 
 void TestFreeSpins::bannerBlinksThenGivesWayToTheSpinsLeft()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     const QPoint slidIn(int(std::lround(1600 * 1.025 / 15)), int(std::lround(7400 / 15.0)));
     // Nothing may run while the banner slides: whenever the award lets events run, it is in place.
     std::vector<QPoint> seenAtYields;
-    g.rig.yielder.everyYield = [&] {
+    g.yielder.everyYield = [&] {
         if (!ui.ctlfrees1->isHidden())
             seenAtYields.push_back(ui.ctlfrees1->pos());
     };
     g.press(1, kThreeSpecials);
-    g.rig.yielder.everyYield = nullptr;
+    g.yielder.everyYield = nullptr;
     QVERIFY(!seenAtYields.empty());
     for (const QPoint& p : seenAtYields)
         QCOMPARE(p, slidIn);
-    QVERIFY(!g.rig.sleeper.pauses.empty());
+    QVERIFY(!g.sleeper.pauses.empty());
     QVERIFY(!ui.ctlfrees1->isHidden());
 
     for (int tick = 1; tick <= 19; ++tick) {
@@ -348,11 +327,11 @@ void TestFreeSpins::bannerBlinksThenGivesWayToTheSpinsLeft()
 // The dark well behind the number is never seen empty, and the number never stands without it.
 void TestFreeSpins::spinsLeftWellComesAndGoesWithTheNumber()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     int apart = 0;
     const auto check = [&] { apart += ui.spinswell->isHidden() != ui.spinsleft->isHidden(); };
-    g.rig.yielder.everyYield = check;
+    g.yielder.everyYield = check;
     g.press(1, kThreeSpecials);
     for (int tick = 1; tick <= 20; ++tick) {
         g.tick(g.timers().tmrfrees);
@@ -380,7 +359,7 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
 {
     QFETCH(int, bet);
     QFETCH(int, button);
-    Game g(100000);
+    Table g(100000);
     VexoControls& ui = g.ui();
     g.press(button, kThreeSpecials);
     QCOMPARE(g.machine().betperline(), bet);
@@ -390,30 +369,30 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
 
     g.tick(g.timers().tmrtick, 25);
     QCOMPARE(g.st().tickcount, 25);
-    const size_t drawsBefore = g.rig.rng.draws.size();
+    const size_t drawsBefore = g.rng.draws.size();
     g.tick(g.timers().Timerrespin);
-    QCOMPARE(g.rig.rng.draws.size(), drawsBefore);
+    QCOMPARE(g.rng.draws.size(), drawsBefore);
     QCOMPARE(g.st().tickcount, 25);
 
     g.tick(g.timers().tmrtick);
     for (int k = 1; k <= 6; ++k)
         ui.pplay[k]->setShown(true);
-    g.v().setKeyPreview(true); // as a coin tick would leave it
+    g.st().keypreview = true; // as a coin tick would leave it
     g.script(kQuietStops);
     g.tick(g.timers().Timerrespin);
-    QCOMPARE(g.rig.rng.draws.size(), drawsBefore + 6);
+    QCOMPARE(g.rng.draws.size(), drawsBefore + 6);
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(ui.pplay[k]->isShown(), k != button);
     QCOMPARE(g.machine().betperline(), bet);
     QCOMPARE(g.machine().freespinsplayed(), 2);
     QCOMPARE(text(ui.spinsleft), QStringLiteral("9"));
-    QVERIFY(!g.v().keyPreview());
-    QCOMPARE(g.v().machine().record().bank, 100000 - 25 * bet);
+    QVERIFY(!g.st().keypreview);
+    QCOMPARE(g.machine().record().bank, 100000 - 25 * bet);
 }
 
 void TestFreeSpins::collectByHand()
 {
-    Game g(500);
+    Table g(500);
     VexoControls& ui = g.ui();
     g.press(1, kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
@@ -423,14 +402,14 @@ void TestFreeSpins::collectByHand()
     QCOMPARE(text(ui.lblwin), QStringLiteral("$ 1.31"));
     QCOMPARE(text(ui.Lblcurrentwin), QStringLiteral("6"));
     QVERIFY(ui.takewin->isEnabled());
-    g.rig.sound.played.clear();
+    g.sound.played.clear();
 
     ui.takewin->click();
 
-    QCOMPARE(g.rig.sound.played, std::vector<int>{119});
+    QCOMPARE(g.sound.played, std::vector<int>{119});
     QCOMPARE(text(ui.LABWIN), QStringLiteral("131"));
     QCOMPARE(text(ui.lblwin), QStringLiteral("$ 1.31"));
-    QCOMPARE(g.v().machine().record().bank, 475 + 131);
+    QCOMPARE(g.machine().record().bank, 475 + 131);
     QCOMPARE(text(ui.PANELBANK), QStringLiteral("606"));
     QCOMPARE(text(ui.Lblcredit), QStringLiteral("$ 6.06"));
     QCOMPARE(g.machine().lastfreespinwin(), 131);
@@ -449,17 +428,17 @@ void TestFreeSpins::collectByHand()
     QVERIFY(!ui.panfreespin->isHidden() && !ui.lbllast->isHidden() && ui.Lblcurrentwin->isHidden());
     QVERIFY(!g.timers().tmrautospin->isOn());
     QVERIFY(!g.timers().Timerwincounter->isOn());
-    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.st().keypreview);
 
     // Space spins again, as a paid spin.
     g.script(kQuietStops);
     QTest::keyClick(&g.v(), Qt::Key_Space);
-    QCOMPARE(g.v().machine().record().bank, 606 - 25);
+    QCOMPARE(g.machine().record().bank, 606 - 25);
 }
 
 void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     g.script(kThreeSpecials);
     QTest::mouseClick(ui.autoplayon, Qt::LeftButton);
@@ -471,9 +450,9 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
 
     // Collected inside the last spin's evaluation: the completion sound, then the collect's.
     QVERIFY(!g.machine().freespinmode());
-    QCOMPARE(g.rig.sound.played.back(), 119);
-    QCOMPARE(g.rig.sound.played.at(g.rig.sound.played.size() - 2), 125);
-    QCOMPARE(g.v().machine().record().bank, 10000 - 25 + 131);
+    QCOMPARE(g.sound.played.back(), 119);
+    QCOMPARE(g.sound.played.at(g.sound.played.size() - 2), 125);
+    QCOMPARE(g.machine().record().bank, 10000 - 25 + 131);
     QCOMPARE(text(ui.PANELBANK), QStringLiteral("10106"));
     QCOMPARE(g.machine().lastfreespinwin(), 131);
     QCOMPARE(g.machine().freespinstotal(), 0);
@@ -482,7 +461,7 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     QVERIFY(!ui.btnoptions->isEnabled());
     QVERIFY(!ui.autoplayon->isShown());
     QVERIFY(ui.autoplayoff->isEnabled());
-    QVERIFY(!g.v().keyPreview());
+    QVERIFY(!g.st().keypreview);
     // The total stands in the win meter: no count-up runs over it.
     QVERIFY(!g.timers().Timerwincounter->isOn());
     QCOMPARE(text(ui.LABWIN), QStringLiteral("131"));
@@ -495,38 +474,38 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     g.tick(g.timers().tmrtick, 15);
     g.script(kQuietStops);
     g.tick(g.timers().tmrautospin);
-    QCOMPARE(g.v().machine().record().bank, 10000 - 25 + 131 - 25);
+    QCOMPARE(g.machine().record().bank, 10000 - 25 + 131 - 25);
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
 }
 
 void TestFreeSpins::uncollectedTotalIsNeverLost()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     g.press(1, kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
     g.finishSeries(kSmallWin);
     QVERIFY(g.machine().seriesAwaitsCollect());
-    QVERIFY(!g.v().maySpin());
-    const size_t drawsBefore = g.rig.rng.draws.size();
+    QVERIFY(!g.machine().maySpin());
+    const size_t drawsBefore = g.rng.draws.size();
 
     // Every presser is refused while the total waits.
     g.script(kQuietStops);
-    g.v().setKeyPreview(true);
+    g.st().keypreview = true;
     QTest::mouseClick(ui.pplay[2], Qt::LeftButton);
     QTest::mouseClick(ui.autoplayon, Qt::LeftButton);
     QTest::keyClick(&g.v(), Qt::Key_Space);
     g.tick(g.timers().tmrtick, 30);
     g.tick(g.timers().Timerrespin);
     g.tick(g.timers().tmrautospin);
-    QCOMPARE(g.rig.rng.draws.size(), drawsBefore);
+    QCOMPARE(g.rng.draws.size(), drawsBefore);
     QCOMPARE(g.machine().freespinwin(), 131);
-    QCOMPARE(g.v().machine().record().bank, 10000 - 25);
+    QCOMPARE(g.machine().record().bank, 10000 - 25);
 
     // Leaving the game credits it before the record is written.
-    g.v().xit_Click();
-    QVERIFY(g.v().exitDone());
-    QCOMPARE(g.rig.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("10106"));
+    g.window().requestExit();
+    QVERIFY(g.exitDone());
+    QCOMPARE(g.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("10106"));
 }
 
 QTEST_MAIN(TestFreeSpins)

@@ -54,55 +54,52 @@ enum class Offered { nothing, spinWin, seriesTotal };
 // The real window with sound on, and a credit and a total won as they stand once a win is on offer:
 // the win of a paid spin at 25 lines and a bet of 1, or a collected series total of 500 whose last free
 // spin won 20.
-struct Table {
+struct Table : Rig {
     explicit Table(qint32 bank = 1000, qint32 total = 5000, Offered offered = Offered::nothing,
                    qint32 win = 0)
     {
         if (offered != Offered::spinWin)
             win = offered == Offered::seriesTotal ? 500 : 0;
-        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
-        rig.storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
-        rig.storeRecord(QStringLiteral("bank"), QString::number(bank - win + (win > 0 ? 25 : 0)));
-        rig.storeRecord(QStringLiteral("total"), QString::number(total - win));
-        v = &rig.start();
-        Machine& m = v->machine();
+        storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+        storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
+        storeRecord(QStringLiteral("bank"), QString::number(bank - win + (win > 0 ? 25 : 0)));
+        storeRecord(QStringLiteral("total"), QString::number(total - win));
+        start();
+        Machine& m = machine();
         if (offered == Offered::spinWin) {
             offer(win);
         } else if (offered == Offered::seriesTotal) {
-            stageSeries(m, rig.rng, 156, 9, 36);
-            stageFreeSpin(m, rig.rng, 20);
+            stageSeries(m, rng, 156, 9, 36);
+            stageFreeSpin(m, rng, 20);
             m.collectSeries();
             m.offerGamble();
             ui().doublebutton->setEnabled(true);
         }
-        rig.sound.played.clear();
-        rig.rng.draws.clear();
+        sound.played.clear();
+        rng.draws.clear();
     }
-    GameState& st() { return v->st(); }
-    Machine& machine() { return v->machine(); }
-    const PlayerRecord& rec() { return v->machine().record(); }
-    VexoControls& ui() { return v->ui(); }
+    const PlayerRecord& rec() { return machine().record(); }
 
     // A paid spin's win on offer to the gamble; the spin is booked but not shown.
     void offer(qint32 win)
     {
-        stagePaidSpin(machine(), rig.rng, win);
+        stagePaidSpin(machine(), rng, win);
         ui().doublebutton->setEnabled(true);
     }
     // A paid spin at 25 lines and a bet of 1 whose win stands.
     void spin(const std::array<int, 5>& stops)
     {
-        rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
-        v->handle([this] { v->spin().play_Click(1); });
+        script(stops);
+        press(1);
     }
     void enter()
     {
-        v->handle([this] { rig.app->gamble().doublebutton_MouseDown(); });
+        handle([this] { gamble().doublebutton_MouseDown(); });
     }
     void bet(Stake stake)
     {
-        Gamble& g = rig.app->gamble();
-        v->handle([&] {
+        Gamble& g = gamble();
+        handle([&] {
             switch (stake) {
             case Stake::red: g.betred_Click(); break;
             case Stake::black: g.betblack_Click(); break;
@@ -112,24 +109,22 @@ struct Table {
     }
     void bet(Stake stake, int card)
     {
-        rig.rng.push({card});
+        rng.push({card});
         bet(stake);
     }
     void takeWin()
     {
-        v->handle([this] { rig.app->gamble().cancelbet_Click(); });
+        handle([this] { gamble().cancelbet_Click(); });
     }
     // The card a picture shows, by its place in the card list; 0 for none.
-    int cardOf(const QPixmap& picture) const
+    int cardOf(const QPixmap& picture)
     {
-        for (int i = 1; i <= v->imagelistcards().count(); ++i)
-            if (v->imagelistcards().picture(i).cacheKey() == picture.cacheKey())
+        const ImageList& cards = pictures().imagelistcards;
+        for (int i = 1; i <= cards.count(); ++i)
+            if (cards.picture(i).cacheKey() == picture.cacheKey())
                 return i;
         return 0;
     }
-
-    Rig rig;
-    Vexo* v = nullptr;
 };
 
 QPoint twipsAt(int left, int top)
@@ -193,16 +188,15 @@ QString joined(const std::vector<int>& values)
 // Everything a bet, a take or an entry could change, so that two runs can be compared whole.
 QStringList outcome(Table& t)
 {
-    const GameState& s = t.st();
     const PlayerRecord& r = t.rec();
     VexoControls& ui = t.ui();
     QStringList out;
-    const Machine& m = t.v->machine();
+    const Machine& m = t.machine();
     out << QStringLiteral("risk %1 last %2 thiswin %3 pos %4 phase %5 %6")
                .arg(m.riskamount())
                .arg(m.lastfreespinwin())
                .arg(m.thiswin())
-               .arg(s.historypos)
+               .arg(t.gamble().historypos())
                .arg(int(m.phase().play))
                .arg(int(m.phase().running));
     out << QStringLiteral("bank %1 total %2 games %3 wager %4")
@@ -214,17 +208,17 @@ QStringList outcome(Table& t)
                .arg(!ui.pandouble->isHidden())
                .arg(!ui.gamblewin->isHidden())
                .arg(!ui.gamblelose->isHidden());
-    out << inputs(t) + ' ' + panelButtons(t) + ' ' + QString::number(t.v->keyPreview());
+    out << inputs(t) + ' ' + panelButtons(t) + ' ' + QString::number(t.st().keypreview);
     out << ui.LABWIN->text() + '|' + ui.lblwin->text() + '|' + ui.PANELBANK->text() + '|' +
                ui.risklab->text() + '|' + ui.lblblackred->text() + '|' + ui.lblsuit->text();
     QStringList row;
     for (int card : historyRow(t))
         row << QString::number(card);
     out << QStringLiteral("row ") + row.join(',');
-    out << QStringLiteral("sounds ") + joined(t.rig.sound.played);
-    out << QStringLiteral("draws ") + joined(t.rig.rng.draws);
-    out << QStringLiteral("pauses ") + joined(t.rig.sleeper.pauses);
-    out << QStringLiteral("running %1 %2").arg(t.v->spinRunning()).arg(t.v->machine().betRunning());
+    out << QStringLiteral("sounds ") + joined(t.sound.played);
+    out << QStringLiteral("draws ") + joined(t.rng.draws);
+    out << QStringLiteral("pauses ") + joined(t.sleeper.pauses);
+    out << QStringLiteral("running %1 %2").arg(t.machine().spinRunning()).arg(t.machine().betRunning());
     return out;
 }
 
@@ -278,17 +272,17 @@ void TestGamble::entry()
     t.machine().setSound(sound ? kTrue : 0);
     const qint32 bank = t.rec().bank;
     const qint32 total = t.rec().total;
-    t.v->timers().forEach([](GameTimer* timer) { timer->on(); });
+    t.timers().forEach([](GameTimer* timer) { timer->on(); });
     for (int k = 1; k <= 15; ++k)
         ui.flasher[k]->show();
-    t.rig.sound.played.clear();
-    const int yields = t.rig.yielder.count;
-    QCOMPARE(t.v->keyPreview(), true);
+    t.sound.played.clear();
+    const int yields = t.yielder.count;
+    QCOMPARE(t.st().keypreview, true);
 
     QTest::mousePress(ui.doublebutton, button);
 
-    QCOMPARE(t.v->machine().riskamount(), amount);
-    QCOMPARE(t.v->machine().lastfreespinwin(), 0);
+    QCOMPARE(t.machine().riskamount(), amount);
+    QCOMPARE(t.machine().lastfreespinwin(), 0);
     QCOMPARE(t.rec().bank, bank - amount);
     QCOMPARE(t.rec().total, total);
     QCOMPARE(ui.LABWIN->text(), coinText(amount));
@@ -312,12 +306,12 @@ void TestGamble::entry()
     QCOMPARE(panelButtons(t), QStringLiteral("RBT"));
     QVERIFY(ui.notes->isEnabled());
     QVERIFY(!ui.doublebutton->isShown());
-    QCOMPARE(t.v->keyPreview(), false);
-    QCOMPARE(t.rig.sound.played, sound ? std::vector<int>{130} : std::vector<int>{});
-    QCOMPARE(t.rig.yielder.count, yields + 1);
+    QCOMPARE(t.st().keypreview, false);
+    QCOMPARE(t.sound.played, sound ? std::vector<int>{130} : std::vector<int>{});
+    QCOMPARE(t.yielder.count, yields + 1);
 
     // The presentation stops where it stands; nothing else is touched.
-    const VexoTimers& timers = t.v->timers();
+    const VexoTimers& timers = t.timers();
     for (GameTimer* stopped :
          {timers.tmrlineflash, timers.Timerscatters, timers.Timer4, timers.Timerwincounter})
         QVERIFY(!stopped->isOn());
@@ -332,7 +326,7 @@ void TestGamble::entry()
         QCOMPARE(t.cardOf(ui.suitbet[k]->picture()), k + 5);
 
     // The face is back, disabled, at the next re-show; pressing it again does nothing.
-    t.v->handle([&] { timers.tmrshowbuttons->tickNow(); });
+    t.handle([&] { timers.tmrshowbuttons->tickNow(); });
     QVERIFY(ui.doublebutton->isShown());
     const QStringList open = outcome(t);
     t.enter();
@@ -364,9 +358,9 @@ void TestGamble::wonBet()
     Table t(1000, 5000, Offered::spinWin, 50);
     VexoControls& ui = t.ui();
     t.enter();
-    t.rig.sound.played.clear();
-    const int yields = t.rig.yielder.count;
-    t.rig.rng.push({card});
+    t.sound.played.clear();
+    const int yields = t.yielder.count;
+    t.rng.push({card});
 
     // Through the buttons themselves, so that each is wired to its own bet.
     CommandButton* const buttons[] = {ui.betred,     ui.betblack,   ui.suitbet[1],
@@ -376,8 +370,8 @@ void TestGamble::wonBet()
     QCOMPARE(t.machine().riskamount(), 50 * factor);
     QCOMPARE(t.rec().bank, 950);
     QCOMPARE(t.rec().total, 5000);
-    QCOMPARE(t.rig.rng.draws, std::vector<int>{4});
-    QCOMPARE(t.rig.sound.played, (std::vector<int>{130, sound}));
+    QCOMPARE(t.rng.draws, std::vector<int>{4});
+    QCOMPARE(t.sound.played, (std::vector<int>{130, sound}));
     QCOMPARE(ui.risklab->text(), QStringLiteral("At Risk  %1").arg(50 * factor));
     QCOMPARE(ui.lblblackred->text(), QStringLiteral("Black/Red Win = %1").arg(100 * factor));
     QCOMPARE(ui.lblsuit->text(), QStringLiteral("Suit Win = %1").arg(200 * factor));
@@ -386,17 +380,17 @@ void TestGamble::wonBet()
     QVERIFY(!ui.pandouble->isHidden());
     QCOMPARE(panelButtons(t), QStringLiteral("RBT"));
     QCOMPARE(inputs(t), kInputsInTheGamble);
-    QCOMPARE(t.v->keyPreview(), false);
+    QCOMPARE(t.st().keypreview, false);
     QVERIFY(!ui.gamblewin->isHidden());
     QCOMPARE(ui.gamblewin->pos(), twipsAt(700, 4800));
     QVERIFY(ui.gamblelose->isHidden());
     QCOMPARE(t.cardOf(ui.piccardholder->picture()), card);
     QCOMPARE(historyRow(t), QList<int>{card});
     // Fifteen frames of the peeling back, a yield after each and after the ace; the slide never yields.
-    QCOMPARE(t.rig.yielder.count, yields + 16);
-    QCOMPARE(t.rig.sleeper.pauses, revealPauses() + slidePauses());
-    QVERIFY(!t.v->machine().betRunning());
-    QVERIFY(t.v->maySpin() == false);
+    QCOMPARE(t.yielder.count, yields + 16);
+    QCOMPARE(t.sleeper.pauses, revealPauses() + slidePauses());
+    QVERIFY(!t.machine().betRunning());
+    QVERIFY(t.machine().maySpin() == false);
 
     // The panel stays for the next bet, which doubles again.
     t.bet(Stake::red, hearts);
@@ -428,13 +422,13 @@ void TestGamble::lostBet()
     t.enter();
     t.bet(Stake::red, hearts); // 100 at risk
     t.machine().setSound(sound ? kTrue : 0);
-    t.rig.sound.played.clear();
-    t.rig.sleeper.pauses.clear();
-    const int yields = t.rig.yielder.count;
+    t.sound.played.clear();
+    t.sleeper.pauses.clear();
+    const int yields = t.yielder.count;
 
     t.bet(stake, card);
 
-    QCOMPARE(t.rig.sound.played, sound ? (std::vector<int>{130, 106}) : std::vector<int>{});
+    QCOMPARE(t.sound.played, sound ? (std::vector<int>{130, 106}) : std::vector<int>{});
     QCOMPARE(t.rec().bank, 950);
     QCOMPARE(t.rec().total, 5000);
     QCOMPARE(ui.PANELBANK->text(), QStringLiteral("950"));
@@ -450,19 +444,19 @@ void TestGamble::lostBet()
     QCOMPARE(ui.gamblelose->pos(), twipsAt(700, 4800));
     QCOMPARE(panelButtons(t), QStringLiteral("rbt"));
     QCOMPARE(inputs(t), kInputsAfterTheGamble);
-    QCOMPARE(t.v->keyPreview(), true);
+    QCOMPARE(t.st().keypreview, true);
     QCOMPARE(historyRow(t), (QList<int>{hearts, card}));
     QCOMPARE(t.cardOf(ui.piccardholder->picture()), card);
-    QCOMPARE(t.rig.yielder.count, yields + 17);
-    QCOMPARE(t.rig.sleeper.pauses, revealPauses() + slidePauses() + std::vector<int>{3000});
+    QCOMPARE(t.yielder.count, yields + 17);
+    QCOMPARE(t.sleeper.pauses, revealPauses() + slidePauses() + std::vector<int>{3000});
 
     // The amount is forfeited: nothing takes it back, and the next spin may start.
-    QVERIFY(t.v->maySpin());
+    QVERIFY(t.machine().maySpin());
     const QStringList after = outcome(t);
     t.takeWin();
     t.enter();
     t.bet(Stake::black, clubs);
-    t.rig.rng.script.clear();
+    t.rng.script.clear();
     QCOMPARE(outcome(t), after);
 }
 
@@ -496,23 +490,23 @@ void TestGamble::takeWin()
     for (int factor : wins)
         t.bet(factor == 2 ? Stake::black : Stake::spades, spades);
     t.machine().setSound(sound ? kTrue : 0);
-    t.rig.sound.played.clear();
+    t.sound.played.clear();
     const qint32 risk = t.machine().riskamount();
-    const int yields = t.rig.yielder.count;
+    const int yields = t.yielder.count;
 
     ui.cancelbet->click();
 
     QCOMPARE(t.rec().bank, bank);
     QCOMPARE(t.rec().total, total);
-    QCOMPARE(t.rig.sound.played, sound ? std::vector<int>{115} : std::vector<int>{});
+    QCOMPARE(t.sound.played, sound ? std::vector<int>{115} : std::vector<int>{});
     QCOMPARE(ui.PANELBANK->text(), coinText(bank));
     QCOMPARE(ui.Lblcredit->text(), dollartext(bank));
     QCOMPARE(ui.LABWIN->text(), coinText(risk));
     QCOMPARE(ui.lblwin->text(), dollartext(risk));
     QVERIFY(ui.pandouble->isHidden());
     QCOMPARE(inputs(t), kInputsAfterTheGamble);
-    QCOMPARE(t.v->keyPreview(), true);
-    QCOMPARE(t.rig.yielder.count, yields);
+    QCOMPARE(t.st().keypreview, true);
+    QCOMPARE(t.yielder.count, yields);
     if (source == 0 && wins.isEmpty())
         QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 10"));
 
@@ -543,7 +537,7 @@ void TestGamble::historyRowShowsTheLastFiveCards()
         t.bet(card == hearts || card == diamonds ? Stake::red : Stake::black, card);
         drawn << card;
         QCOMPARE(historyRow(t), drawn.mid(qMax(0, drawn.size() - 5)));
-        QCOMPARE(int(t.st().historypos), n <= 10 ? n : (n - 11) % 5 + 6);
+        QCOMPARE(int(t.gamble().historypos()), n <= 10 ? n : (n - 11) % 5 + 6);
         // The first five bets fill the places from the left; later ones never leave a place empty.
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(!ui.historypic[k]->isHidden(), k <= n);
@@ -607,12 +601,12 @@ void TestGamble::pressesDuringABetChangeNothing()
     const auto bet = [wins](Table& t) {
         t.offer(40);
         t.enter();
-        t.rig.rng.push({wins ? hearts : clubs});
+        t.rng.push({wins ? hearts : clubs});
         // Another card and a spin's draws stand ready, should anything wrongly ask for them.
-        t.rig.rng.push({hearts, 3, 4, 4, 1, 1, 1});
-        const int before = t.rig.yielder.count;
+        t.rng.push({hearts, 3, 4, 4, 1, 1, 1});
+        const int before = t.yielder.count;
         t.bet(Stake::red);
-        return t.rig.yielder.count - before;
+        return t.yielder.count - before;
     };
 
     Table quiet;
@@ -622,30 +616,30 @@ void TestGamble::pressesDuringABetChangeNothing()
     Table t;
     int presses = 0;
     bool inside = false;
-    t.rig.yielder.everyYield = [&] {
-        if (inside || !t.v->machine().betRunning())
+    t.yielder.everyYield = [&] {
+        if (inside || !t.machine().betRunning())
             return;
         inside = true;
         ++presses;
-        Vexo& v = *t.v;
+        Table& v = t;
         // A coin tick or a note may have turned the keyboard back on meanwhile.
-        const bool keys = v.keyPreview();
-        v.setKeyPreview(true);
+        const bool keys = v.st().keypreview;
+        v.st().keypreview = true;
         v.handle([&] {
             switch (intrusion) {
-            case Intrusion::betRed: t.rig.app->gamble().betred_Click(); break;
-            case Intrusion::betBlack: t.rig.app->gamble().betblack_Click(); break;
-            case Intrusion::betSuit: t.rig.app->gamble().suitbet_Click(1); break;
-            case Intrusion::takeWin: t.rig.app->gamble().cancelbet_Click(); break;
+            case Intrusion::betRed: t.gamble().betred_Click(); break;
+            case Intrusion::betBlack: t.gamble().betblack_Click(); break;
+            case Intrusion::betSuit: t.gamble().suitbet_Click(1); break;
+            case Intrusion::takeWin: t.gamble().cancelbet_Click(); break;
             case Intrusion::gambleButton: {
                 const bool enabled = v.ui().doublebutton->isEnabled();
                 v.ui().doublebutton->setEnabled(true);
-                t.rig.app->gamble().doublebutton_MouseDown();
+                t.gamble().doublebutton_MouseDown();
                 v.ui().doublebutton->setEnabled(enabled);
                 break;
             }
             case Intrusion::betFace: v.linesAndBets().pplay_MouseDown(1); break;
-            case Intrusion::betButton: v.spin().play_Click(1); break;
+            case Intrusion::betButton: v.spinChain().play_Click(1); break;
             case Intrusion::space: {
                 int key = ' ';
                 v.keyboard().Form_KeyPress(key);
@@ -654,13 +648,13 @@ void TestGamble::pressesDuringABetChangeNothing()
             case Intrusion::autoplayOn: v.autoplay().autoplayon_MouseDown(); break;
             }
         });
-        v.setKeyPreview(keys);
+        v.st().keypreview = keys;
         inside = false;
     };
     bet(t);
     QCOMPARE(presses, wins ? 16 : 17);
     QCOMPARE(outcome(t), outcome(quiet));
-    QVERIFY2(t.rig.messages.shown.empty(), "no autoplay notice");
+    QVERIFY2(t.messages.shown.empty(), "no autoplay notice");
 }
 
 void TestGamble::entryDuringASpinTakesNothing()
@@ -669,18 +663,18 @@ void TestGamble::entryDuringASpinTakesNothing()
     const auto prepared = [](Table& t) {
         t.spin(kSmallWin);
         QVERIFY(t.ui().doublebutton->isEnabled());
-        t.rig.rng.push({3, 4, 4, 1, 1, 1});
+        t.rng.push({3, 4, 4, 1, 1, 1});
     };
-    const auto spin = [](Table& t) { t.v->handle([&] { t.v->linesAndBets().pplay_MouseDown(1); }); };
+    const auto spin = [](Table& t) { t.handle([&] { t.linesAndBets().pplay_MouseDown(1); }); };
 
     QStringList expected;
     int yields = 0;
     {
         Table t;
         prepared(t);
-        const int before = t.rig.yielder.count;
+        const int before = t.yielder.count;
         spin(t);
-        yields = t.rig.yielder.count - before;
+        yields = t.yielder.count - before;
         expected = outcome(t);
     }
     QVERIFY(yields > 0);
@@ -688,7 +682,7 @@ void TestGamble::entryDuringASpinTakesNothing()
     for (int n = 1; n <= yields; ++n) {
         Table t;
         prepared(t);
-        t.rig.yielder.at(n, [&] {
+        t.yielder.at(n, [&] {
             if (t.ui().doublebutton->isEnabled())
                 QTest::mousePress(t.ui().doublebutton, Qt::LeftButton);
             else
@@ -727,16 +721,16 @@ void TestGamble::exitWithThePanelOpen()
     if (when == 0) {
         if (wins)
             t.bet(Stake::red, diamonds);
-        t.v->close();
+        t.window().close();
     } else {
-        t.rig.yielder.at(when == 1 ? 3 : 17, [&] { t.v->close(); });
-        t.rig.yielder.everyYield = [&] { exitInsideTheBet |= t.v->exitDone(); };
+        t.yielder.at(when == 1 ? 3 : 17, [&] { t.window().close(); });
+        t.yielder.everyYield = [&] { exitInsideTheBet |= t.exitDone(); };
         t.bet(Stake::red, wins ? diamonds : spades);
     }
     QVERIFY(!exitInsideTheBet);
-    QVERIFY(t.v->exitDone());
-    QCOMPARE(t.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
-    QCOMPARE(t.rig.store.values.value(QStringLiteral("player1/total")), QString::number(total));
+    QVERIFY(t.exitDone());
+    QCOMPARE(t.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
+    QCOMPARE(t.store.values.value(QStringLiteral("player1/total")), QString::number(total));
 }
 
 // 150 doubled 22 times.
@@ -773,14 +767,14 @@ void TestGamble::amountsBeyondTheCreditRange()
     if (bank > 0)
         QVERIFY(m.insert(bank));
     QCOMPARE(t.rec().bank, bank);
-    t.rig.sound.played.clear();
+    t.sound.played.clear();
     const QStringList before = outcome(t);
 
     t.bet(stake, clubs);
 
     if (refused) {
         QCOMPARE(outcome(t), before);
-        t.rig.rng.script.clear();
+        t.rng.script.clear();
     } else {
         QCOMPARE(qint64(t.machine().riskamount()), 2 * qint64(kLargeRisk));
     }

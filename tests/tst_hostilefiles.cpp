@@ -192,10 +192,10 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
         IniSettingsStore ini(file);
         const Ports ports{rig.sound,   ini,         rig.display, rig.link,
                           rig.sleeper, rig.yielder, rig.rng,     rig.messages};
-        Vexo& v = rig.build(ports);
+        rig.build(ports);
         rig.app->start();
-        VexoControls& ui = v.ui();
-        Machine& m = v.machine();
+        VexoControls& ui = rig.ui();
+        Machine& m = rig.machine();
         QCOMPARE(m.record(), opened);
         const qint64 balance = m.balance();
 

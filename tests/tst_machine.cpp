@@ -21,7 +21,6 @@ enum class Op {
     begin,    // a spin is pressed
     bookPaid, // a: win, b: payout draw
     bookFree, // a: win before the multiplier, b: payout draw, c: multiplier
-    credit,   // a paid spin's win into the credit
     award,    // a: specials
     count,    // a spin of the series ends
     end,      // the spin ends
@@ -65,7 +64,6 @@ struct Bench {
             rng.push({s.b});
             m.bookFreeSpin(s.a, static_cast<qint16>(s.c), rng);
             break;
-        case Op::credit: m.creditWin(); break;
         case Op::award: m.awardSeries(s.a); break;
         case Op::count: m.countFreeSpin(); break;
         case Op::end: m.endSpin(); break;
@@ -148,7 +146,7 @@ QString money(const PlayerRecord& r)
 // A paid spin at 25 lines and a bet of 1 that wins, standing.
 Steps paidSpin(qint32 win)
 {
-    return {{Op::begin}, {Op::bookPaid, win}, {Op::credit}, {Op::offer}, {Op::end}};
+    return {{Op::begin}, {Op::bookPaid, win}, {Op::offer}, {Op::end}};
 }
 
 // A paid spin that awards a series with three specials, then free spins that each win, the last one
@@ -192,8 +190,7 @@ void TestMachine::everyOperationKeepsTheBalanceAndTheRecord_data()
                                      << 5000;
     QTest::newRow("paid spins") << paidSpin(0) + paidSpin(40) << 990 << 5040;
     QTest::newRow("a result taken back, then one that stands")
-        << Steps{{Op::begin}, {Op::bookPaid, 500, 3}, {Op::bookPaid, 40, 3}, {Op::credit}, {Op::end}} << 1015
-        << 5040;
+        << Steps{{Op::begin}, {Op::bookPaid, 500, 3}, {Op::bookPaid, 40, 3}, {Op::end}} << 1015 << 5040;
     QTest::newRow("a series and its collect") << series(125, 20, 20) + Steps{{Op::collect}} << 1300 << 5325;
     QTest::newRow("a series with a multiplier")
         << series(125, 20, 20, 3) + Steps{{Op::collect}} << 1700 << 5725;
@@ -493,7 +490,7 @@ void TestMachine::phaseDecidesWhatMayStart()
     QVERIFY(m.maySpin());
     QVERIFY(m.beginSpin());
     QVERIFY(m.spinRunning() && !m.maySpin());
-    b.run({{Op::bookPaid, 100}, {Op::credit}, {Op::offer}, {Op::end}});
+    b.run({{Op::bookPaid, 100}, {Op::offer}, {Op::end}});
     QVERIFY(m.maySpin() && m.gambleOffered());
 
     QVERIFY(m.enterGamble());

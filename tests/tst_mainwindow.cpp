@@ -52,9 +52,9 @@ static constexpr qint32 kMax = std::numeric_limits<qint32>::max();
 // Stops that win 6 coins on 25 lines at a bet of 1, with no special in view.
 static constexpr std::array<int, 5> kSmallWinStops = {3, 4, 4, 1, 1};
 
-static QStringList runningTimers(const Vexo& v)
+static QStringList runningTimers(Rig& rig)
 {
-    const VexoTimers& t = v.timers();
+    const VexoTimers& t = rig.timers();
     const std::pair<const char*, GameTimer*> all[] = {{"tmrshowbuttons", t.tmrshowbuttons},
                                                       {"tmrtick", t.tmrtick},
                                                       {"tmrautospin", t.tmrautospin},
@@ -84,12 +84,6 @@ static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseRelease(w, button);
 }
 
-static void tick(Vexo& v, GameTimer* timer, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        v.handle([timer] { timer->tickNow(); });
-}
-
 static void pushSpin(Rig& rig, const std::array<int, 5>& stops)
 {
     rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
@@ -99,9 +93,9 @@ void TestMainWindow::stateAtLoad()
 {
     Rig rig;
     Vexo& vexo = rig.build();
-    VexoControls& ui = vexo.ui();
+    VexoControls& ui = rig.ui();
 
-    QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
+    QCOMPARE(runningTimers(rig), QStringList{QStringLiteral("tmrshowbuttons")});
     QVERIFY(!ui.doublebutton->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui.menupic, ui.takewin, ui.pannomoney, ui.Btnreturn2game, ui.pandouble, ui.LABTHISWIN,
@@ -110,9 +104,9 @@ void TestMainWindow::stateAtLoad()
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
-        QVERIFY(!vexo.segments()[k].visible);
-    QCOMPARE(vexo.machine().howmanylines(), qint16(0));
-    QCOMPARE(vexo.machine().betperline(), qint16(0));
+        QVERIFY(!rig.segments()[k].visible);
+    QCOMPARE(rig.machine().howmanylines(), qint16(0));
+    QCOMPARE(rig.machine().betperline(), qint16(0));
     QVERIFY(!vexo.isVisible());
     QVERIFY(rig.sound.loaded.empty());
 }
@@ -122,12 +116,12 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     Rig rig;
     Vexo& vexo = rig.start();
     QCoreApplication::processEvents();
-    VexoControls& ui = vexo.ui();
+    VexoControls& ui = rig.ui();
 
     QVERIFY(vexo.isVisible());
     QVERIFY(vexo.isEnabled());
     QCOMPARE(vexo.pos(), QPoint(0, 0));
-    QVERIFY(vexo.keyPreview());
+    QVERIFY(rig.st().keypreview);
     QCOMPARE(rig.sound.loaded.size(), size_t(28));
 
     QCOMPARE(ui.LABWIN->text(), QStringLiteral(" "));
@@ -138,10 +132,10 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
     for (int k = 1; k <= 6; ++k)
-        QVERIFY(!vexo.segments()[k].visible);
+        QVERIFY(!rig.segments()[k].visible);
     for (int k = 1; k <= 26; ++k) {
         QVERIFY2(!ui.lin[k]->isEnabled(), qPrintable(QStringLiteral("lin(%1)").arg(k)));
-        QVERIFY(shows(ui.lin[k], vexo.linepics().picture(k == 26 ? 1 : k)));
+        QVERIFY(shows(ui.lin[k], rig.pictures().linepics.picture(k == 26 ? 1 : k)));
     }
 
     const QList<PictureButton*> faces = {ui.pplay[1],    ui.pplay[2],   ui.pplay[3],   ui.pplay[4],
@@ -159,10 +153,10 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
                                                       ui.freespinscompleted1, ui.spinsleft, ui.spinswell})
         QVERIFY(w->isHidden());
 
-    QCOMPARE(runningTimers(vexo), QStringList{QStringLiteral("tmrshowbuttons")});
-    QCOMPARE(vexo.machine().howmanylines(), qint16(25));
-    QCOMPARE(vexo.machine().betperline(), qint16(1));
-    QCOMPARE(vexo.machine().currentslot(), QStringLiteral("1"));
+    QCOMPARE(runningTimers(rig), QStringList{QStringLiteral("tmrshowbuttons")});
+    QCOMPARE(rig.machine().howmanylines(), qint16(25));
+    QCOMPARE(rig.machine().betperline(), qint16(1));
+    QCOMPARE(rig.machine().currentslot(), QStringLiteral("1"));
 }
 
 // Rounded artwork that is a button's whole face shows the window at its corners, held down too; the
@@ -195,8 +189,8 @@ void TestMainWindow::buttonFaces()
     QFETCH(int, index);
     const FaceCase& c = kFaceCases[index];
     Rig rig;
-    Vexo& vexo = rig.start();
-    CommandButton* button = vexo.ui().*c.button;
+    rig.start();
+    CommandButton* button = rig.ui().*c.button;
     const auto paint = [button](bool down) {
         button->setDown(down);
         QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
@@ -221,7 +215,7 @@ void TestMainWindow::buttonFaces()
 void TestMainWindow::reelStripsShowWhatIsPaid()
 {
     Rig rig;
-    Vexo& vexo = rig.start();
+    rig.start();
     constexpr int kCell = 125;
     for (int reel = 1; reel <= kReels; ++reel) {
         QImage column(kCell, kCell * kPictureStripCells, QImage::Format_RGB32);
@@ -233,10 +227,10 @@ void TestMainWindow::reelStripsShowWhatIsPaid()
             painter.drawImage(0, (cell - 1) * kCell, tile);
         }
         painter.end();
-        QWidget* window = vexo.ui().Picture[reel];
+        QWidget* window = rig.ui().Picture[reel];
         // Whole cells and cells cut by the window's edges.
         for (int top = 0; top + window->height() <= column.height(); top += kCell / 2) {
-            vexo.ui().reel[reel]->move(0, -top);
+            rig.ui().reel[reel]->move(0, -top);
             const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(shown == column.copy(0, top, kCell, window->height()),
                      qPrintable(QStringLiteral("reel %1 from %2").arg(reel).arg(top)));
@@ -286,13 +280,13 @@ void TestMainWindow::startUpReadsSlotOne()
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("999"), QStringLiteral("2"));
     Vexo& vexo = rig.start();
 
-    QCOMPARE(vexo.ui().PANELBANK->text(), coins);
-    QCOMPARE(vexo.ui().Lblcredit->text(), dollars);
+    QCOMPARE(rig.ui().PANELBANK->text(), coins);
+    QCOMPARE(rig.ui().Lblcredit->text(), dollars);
     QCOMPARE(vexo.windowTitle(), QStringLiteral("Current Player       ") + name);
     QCOMPARE(rig.sound.count(116), greetings);
     QCOMPARE(int(rig.sound.played.size()), greetings);
-    QCOMPARE(int(vexo.machine().record().machinepay), machinepay);
-    QCOMPARE(int(vexo.machine().record().reelspeed), reelspeed);
+    QCOMPARE(int(rig.machine().record().machinepay), machinepay);
+    QCOMPARE(int(rig.machine().record().reelspeed), reelspeed);
     QVERIFY(rig.store.writes.empty());
 }
 
@@ -338,26 +332,26 @@ void TestMainWindow::lineButtonsLightTheirMarkers()
     QFETCH(int, button);
     QFETCH(int, lines);
     Rig rig;
-    Vexo& vexo = rig.start();
-    VexoControls& ui = vexo.ui();
+    rig.start();
+    VexoControls& ui = rig.ui();
     click(ui.payline[from]);
     for (int k = 1; k <= 15; ++k)
         ui.flasher[k]->show();
-    vexo.timers().tmrlineflash->on();
+    rig.timers().tmrlineflash->on();
 
     QTest::mousePress(ui.payline[button], Qt::LeftButton);
     QVERIFY(!ui.payline[button]->isShown());
     QTest::mouseRelease(ui.payline[button], Qt::LeftButton);
     QVERIFY(ui.payline[button]->isShown());
 
-    QCOMPARE(int(vexo.machine().howmanylines()), lines);
+    QCOMPARE(int(rig.machine().howmanylines()), lines);
     for (int k = 1; k <= 15; ++k)
         QVERIFY(ui.flasher[k]->isHidden());
-    QVERIFY(vexo.timers().tmrlineflash->isOn());
+    QVERIFY(rig.timers().tmrlineflash->isOn());
     for (int k = 1; k <= 26; ++k)
         QVERIFY(!ui.lin[k]->isEnabled());
 
-    const ImageList& pics = vexo.linepics();
+    const ImageList& pics = rig.pictures().linepics;
     if (pics.picture(1).isNull())
         QSKIP("the line-number pictures are not built in");
     QVERIFY(shows(ui.lin[26], pics.picture(1)));
@@ -387,16 +381,16 @@ void TestMainWindow::betFacePressesItsHiddenButton()
     Rig rig;
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("500"));
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
-    Vexo& vexo = rig.start();
+    rig.start();
     pushSpin(rig, kQuietStops);
 
-    QTest::mousePress(vexo.ui().pplay[face], button);
+    QTest::mousePress(rig.ui().pplay[face], button);
     QCOMPARE(rig.sound.count(101), 1);
-    QCOMPARE(int(vexo.machine().betperline()), bet);
-    QCOMPARE(vexo.machine().record().games, 1);
-    QCOMPARE(vexo.machine().record().bank, 500 - 25 * bet);
-    QVERIFY(!vexo.ui().pplay[face]->isShown());
-    QTest::mouseRelease(vexo.ui().pplay[face], button);
+    QCOMPARE(int(rig.machine().betperline()), bet);
+    QCOMPARE(rig.machine().record().games, 1);
+    QCOMPARE(rig.machine().record().bank, 500 - 25 * bet);
+    QVERIFY(!rig.ui().pplay[face]->isShown());
+    QTest::mouseRelease(rig.ui().pplay[face], button);
 }
 
 void TestMainWindow::coinsInsert350InFourteenSteps_data()
@@ -413,12 +407,12 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
     QFETCH(int, clinks);
     Rig rig;
     rig.storeRecord(QStringLiteral("soundonoff"), soundonoff);
-    Vexo& vexo = rig.start();
-    VexoControls& ui = vexo.ui();
-    GameTimer* tmrcoins = vexo.timers().tmrcoins;
+    rig.start();
+    VexoControls& ui = rig.ui();
+    GameTimer* tmrcoins = rig.timers().tmrcoins;
     rig.sound.played.clear();
     ui.pannomoney->show();
-    vexo.timers().tmrlineflash->on();
+    rig.timers().tmrlineflash->on();
 
     QTest::mousePress(ui.coinsin, Qt::LeftButton);
     QVERIFY(!ui.coinsin->isShown());
@@ -429,15 +423,15 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
     for (int t = 1; t <= 30; ++t) {
         if (t == 11)
             click(ui.coinsin); // one second in: the running insertion goes on alone
-        tick(vexo, tmrcoins);
-        QCOMPARE(vexo.machine().record().bank, 25 * qMin(t / 2, 14));
+        rig.tick(tmrcoins);
+        QCOMPARE(rig.machine().record().bank, 25 * qMin(t / 2, 14));
         QCOMPARE(tmrcoins->isOn(), t < 30);
         if (t == 1)
-            QVERIFY(!vexo.timers().tmrlineflash->isOn());
+            QVERIFY(!rig.timers().tmrlineflash->isOn());
         if (t == 2)
             QVERIFY(ui.pannomoney->isHidden());
     }
-    QCOMPARE(vexo.machine().record().amountinvested, 350);
+    QCOMPARE(rig.machine().record().amountinvested, 350);
     QCOMPARE(rig.sound.count(102), clinks);
     QCOMPARE(int(rig.sound.played.size()), clinks);
     QCOMPARE(ui.PANELBANK->text(), QStringLiteral("350"));
@@ -446,9 +440,9 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
     QVERIFY(ui.halfcoin1->isHidden());
 
     click(ui.coinsin);
-    tick(vexo, tmrcoins, 40);
-    QCOMPARE(vexo.machine().record().bank, 700);
-    QCOMPARE(vexo.machine().record().amountinvested, 700);
+    rig.tick(tmrcoins, 40);
+    QCOMPARE(rig.machine().record().bank, 700);
+    QCOMPARE(rig.machine().record().amountinvested, 700);
 }
 
 void TestMainWindow::notes_data()
@@ -471,12 +465,12 @@ void TestMainWindow::notes()
     // A series is awarded by a paid spin that takes the whole credit.
     if (freeSpins >= 0)
         rig.storeRecord(QStringLiteral("bank"), QStringLiteral("25"));
-    Vexo& vexo = rig.start();
-    VexoControls& ui = vexo.ui();
+    rig.start();
+    VexoControls& ui = rig.ui();
     if (freeSpins >= 0)
-        stageSeries(vexo.machine(), rig.rng, 0, freeSpins);
-    vexo.showCredit();
-    vexo.setKeyPreview(false);
+        stageSeries(rig.machine(), rig.rng, 0, freeSpins);
+    rig.ui().showCredit(rig.machine().record().bank);
+    rig.st().keypreview = false;
     ui.pannomoney->show();
     rig.sound.played.clear();
 
@@ -485,10 +479,10 @@ void TestMainWindow::notes()
     QTest::mouseRelease(ui.notes, Qt::LeftButton);
     QVERIFY(ui.notes->isShown());
 
-    QCOMPARE(vexo.machine().record().bank, credited);
-    QCOMPARE(vexo.machine().record().amountinvested, credited);
+    QCOMPARE(rig.machine().record().bank, credited);
+    QCOMPARE(rig.machine().record().amountinvested, credited);
     QCOMPARE(rig.sound.played, sounds);
-    QCOMPARE(vexo.keyPreview(), credited > 0);
+    QCOMPARE(rig.st().keypreview, credited > 0);
     QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
     QCOMPARE(ui.PANELBANK->text(), QString::number(credited));
     QCOMPARE(ui.Lblcredit->text(), credited ? QStringLiteral("$ 50") : QStringLiteral("$ 0"));
@@ -524,7 +518,7 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
     Vexo& vexo = rig.start();
-    VexoControls& ui = vexo.ui();
+    VexoControls& ui = rig.ui();
     PictureButton* button = held == Held::notes     ? ui.notes
                             : held == Held::coinsin ? ui.coinsin
                             : held == Held::payline ? ui.payline[index]
@@ -566,10 +560,10 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
         }
         break;
     case Held::coinsin: {
-        tick(vexo, vexo.timers().tmrcoins, 30); // the held press's coins, to their end
+        rig.tick(rig.timers().tmrcoins, 30); // the held press's coins, to their end
         const int before = credit();
         click(ui.coinsin);
-        tick(vexo, vexo.timers().tmrcoins, 2);
+        rig.tick(rig.timers().tmrcoins, 2);
         QCOMPARE(credit(), before + 25);
         break;
     }
@@ -586,8 +580,8 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
         click(ui.autoplayon);
         QCOMPARE(rig.sound.count(101), before + 1);
         click(ui.autoplayoff);
-        tick(vexo, vexo.timers().tmrtick, 40);
-        tick(vexo, vexo.timers().tmrautospin);
+        rig.tick(rig.timers().tmrtick, 40);
+        rig.tick(rig.timers().tmrautospin);
         QCOMPARE(rig.sound.count(101), before + 1);
         break;
     }
@@ -601,15 +595,15 @@ void TestMainWindow::pressWhoseReleaseWentToAMessageBox()
     Rig rig;
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
-    Vexo& vexo = rig.start();
-    VexoControls& ui = vexo.ui();
+    rig.start();
+    VexoControls& ui = rig.ui();
 
     pushSpin(rig, kQuietStops);
     QTest::mousePress(ui.autoplayon, Qt::LeftButton);
     QCOMPARE(rig.messages.shown.size(), size_t(1));
     QCOMPARE(rig.sound.count(101), 1);
     click(ui.autoplayoff);
-    tick(vexo, vexo.timers().tmrshowbuttons);
+    rig.tick(rig.timers().tmrshowbuttons);
 
     pushSpin(rig, kQuietStops);
     click(ui.autoplayon);
@@ -640,32 +634,32 @@ void TestMainWindow::insertionThatWouldOverflowIsRefused()
     Rig rig;
     rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
     rig.storeRecord(QStringLiteral("amountinvested"), QString::number(invested));
-    Vexo& vexo = rig.start();
+    rig.start();
 
     const int amount = note ? 5000 : 25;
     if (note) {
-        click(vexo.ui().notes);
+        click(rig.ui().notes);
     } else {
-        click(vexo.ui().coinsin);
-        tick(vexo, vexo.timers().tmrcoins, 2); // the first credit tick
+        click(rig.ui().coinsin);
+        rig.tick(rig.timers().tmrcoins, 2); // the first credit tick
     }
     const qint32 added = accepted ? amount : 0;
-    QCOMPARE(vexo.machine().record().bank, bank + added);
-    QCOMPARE(vexo.machine().record().amountinvested, invested + added);
-    QCOMPARE(vexo.ui().PANELBANK->text(), QString::number(vexo.machine().record().bank));
+    QCOMPARE(rig.machine().record().bank, bank + added);
+    QCOMPARE(rig.machine().record().amountinvested, invested + added);
+    QCOMPARE(rig.ui().PANELBANK->text(), QString::number(rig.machine().record().bank));
 }
 
 enum class ExitEntry { closeBox, badge, menu };
 Q_DECLARE_METATYPE(ExitEntry)
 
-static void askForExit(Vexo& vexo, ExitEntry entry)
+static void askForExit(Rig& rig, ExitEntry entry)
 {
     switch (entry) {
-    case ExitEntry::closeBox: vexo.close(); break;
-    case ExitEntry::badge: click(vexo.ui().Image2); break;
+    case ExitEntry::closeBox: rig.window().close(); break;
+    case ExitEntry::badge: click(rig.ui().Image2); break;
     case ExitEntry::menu:
-        vexo.ui().menupic->show();
-        click(vexo.ui().xit);
+        rig.ui().menupic->show();
+        click(rig.ui().xit);
         break;
     }
 }
@@ -688,17 +682,17 @@ void TestMainWindow::exitFromEachEntry()
     rig.storeRecord(QStringLiteral("currentplayer"), QStringLiteral("Bo"), QStringLiteral("4"));
     Vexo& vexo = rig.start();
     // The options window made slot 4 current, and coins went in since.
-    QVERIFY(vexo.machine().switchSlot(QStringLiteral("4")));
-    vexo.timers().forEach([](GameTimer* t) { t->on(); });
-    QVERIFY(vexo.machine().insert(34));
+    QVERIFY(rig.machine().switchSlot(QStringLiteral("4")));
+    rig.timers().forEach([](GameTimer* t) { t->on(); });
+    QVERIFY(rig.machine().insert(34));
     rig.store.writes.clear();
     rig.store.syncs = 0;
 
-    askForExit(vexo, entry);
+    askForExit(rig, entry);
 
-    QVERIFY(vexo.exitDone());
+    QVERIFY(rig.exitDone());
     QVERIFY(!vexo.isVisible());
-    QCOMPARE(runningTimers(vexo), QStringList{});
+    QCOMPARE(runningTimers(rig), QStringList{});
     QCOMPARE(rig.sound.played, std::vector<int>{130});
     QCOMPARE(rig.display.restores, 1);
     QCOMPARE(rig.store.syncs, 1);
@@ -711,8 +705,8 @@ void TestMainWindow::exitFromEachEntry()
 
     // Whatever asks again, the exit has run.
     vexo.close();
-    vexo.handle([&] { vexo.requestExit(); });
-    vexo.Image2_Click();
+    rig.handle([&] { vexo.requestExit(); });
+    vexo.requestExit();
     QCOMPARE(rig.store.syncs, 1);
     QCOMPARE(rig.sound.count(130), 1);
     QCOMPARE(rig.display.restores, 1);
@@ -746,7 +740,7 @@ void TestMainWindow::exitCreditsCoinsNotYetInTheCredit()
     rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
     rig.storeRecord(QStringLiteral("total"), QStringLiteral("300"));
     Vexo& vexo = rig.start();
-    Machine& m = vexo.machine();
+    Machine& m = rig.machine();
     switch (outstanding) {
     case Outstanding::nothing: break;
     case Outstanding::seriesRunning: stageSeries(m, rig.rng, 120, 3, 20); break;
@@ -787,15 +781,15 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
         pushSpin(rig, kSmallWinStops);
         return vexo;
     };
-    const auto spin = [](Vexo& vexo) { vexo.handle([&] { vexo.linesAndBets().pplay_MouseDown(1); }); };
+    const auto spin = [](Rig& rig) { rig.handle([&] { rig.linesAndBets().pplay_MouseDown(1); }); };
 
     int yields = 0;
     {
         Rig rig;
-        Vexo& vexo = prepared(rig);
-        spin(vexo);
+        prepared(rig);
+        spin(rig);
         yields = rig.yielder.count;
-        QCOMPARE(vexo.machine().record().bank, 6);
+        QCOMPARE(rig.machine().record().bank, 6);
     }
     QVERIFY(yields > 0);
 
@@ -808,20 +802,20 @@ void TestMainWindow::exitInsideASpinWaitsForItsEnd()
             if (closeBox)
                 vexo.close();
             else
-                vexo.handle([&] { vexo.requestExit(); });
+                rig.handle([&] { vexo.requestExit(); });
         });
-        rig.yielder.everyYield = [&] { exitUnderTheSpin |= vexo.exitDone(); };
+        rig.yielder.everyYield = [&] { exitUnderTheSpin |= rig.exitDone(); };
 
-        spin(vexo);
+        spin(rig);
 
         QVERIFY2(!exitUnderTheSpin, qPrintable(QStringLiteral("yield %1").arg(n)));
-        QVERIFY(vexo.exitDone());
-        QVERIFY(!vexo.spinRunning());
+        QVERIFY(rig.exitDone());
+        QVERIFY(!rig.machine().spinRunning());
         QVERIFY(!vexo.isVisible());
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("6"));
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/games")), QStringLiteral("1"));
         QCOMPARE(rig.store.values.value(QStringLiteral("player1/total")), QStringLiteral("6"));
-        QCOMPARE(runningTimers(vexo), QStringList{});
+        QCOMPARE(runningTimers(rig), QStringList{});
         QCOMPARE(rig.display.restores, 1);
     }
 }
@@ -850,31 +844,31 @@ void TestMainWindow::terminationClosesAnOpenMessageBox()
     bool asked = false;
     rig.messages.whileShown = [&] {
         asked = true;
-        vexo.handle([&] { vexo.terminate(); });
-        QVERIFY(!vexo.exitDone());
+        rig.app->terminate();
+        QVERIFY(!rig.exitDone());
     };
     pushSpin(rig, kQuietStops);
 
     switch (box) {
-    case OpenBox::autoplayNotice: click(vexo.ui().autoplayon); break;
+    case OpenBox::autoplayNotice: click(rig.ui().autoplayon); break;
     case OpenBox::deleteQuestion:
-        vexo.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+        rig.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
         rig.app->windowOpeners().options()->Btndeletedetails->click();
         break;
     case OpenBox::linkError:
         rig.link.succeeds = false;
-        vexo.handle([&] { rig.app->windowOpeners().about_Click(); });
+        rig.handle([&] { rig.app->windowOpeners().about_Click(); });
         rig.app->windowOpeners().aboutWindow()->cmdtarvik->click();
         break;
     case OpenBox::cannotSave:
         rig.store.syncSucceeds = false;
-        click(vexo.ui().notes);
+        click(rig.ui().notes);
         break;
     }
 
     QVERIFY(asked);
     QCOMPARE(rig.messages.dismissals, 1);
-    QVERIFY(vexo.exitDone());
+    QVERIFY(rig.exitDone());
     QVERIFY(!vexo.isVisible());
     // No spin started on the way out, and the player was not deleted.
     QVERIFY(rig.rng.draws.empty());

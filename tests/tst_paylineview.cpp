@@ -15,8 +15,6 @@
 using namespace vexo;
 using namespace vexo::test;
 
-using Stops = std::array<int, 5>;
-
 namespace {
 
 struct Ends {
@@ -65,36 +63,19 @@ constexpr Stops kLinesAndScatters = {1, 4, 5, 7, 7};
 constexpr Stops kThreeSpecials = {1, 3, 1, 5, 7};
 
 // The main window at rest with 25 lines and a bet of 1, sound on, the autoplay notice seen.
-struct Game {
-    explicit Game(qint32 bank = 10000, bool sound = true)
-    {
-        rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
-        rig.storeRecord(QStringLiteral("soundonoff"), sound ? QStringLiteral("-1") : QStringLiteral("0"));
-        rig.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
-        rig.start();
-    }
-    Vexo& v() { return *rig.vexo; }
-    GameState& st() { return v().st(); }
-    Machine& machine() { return v().machine(); }
-    const PlayerRecord& record() { return v().machine().record(); }
-    VexoControls& ui() { return v().ui(); }
-    const VexoTimers& timers() { return v().timers(); }
+struct Table : Game {
+    explicit Table(qint32 bank = 10000, bool sound = true) : Game(Player{bank, sound, false, true}) {}
+    const PlayerRecord& record() { return machine().record(); }
 
-    void script(const Stops& stops) { rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1}); }
     void spin(const Stops& stops)
     {
         script(stops);
-        v().handle([this] { v().spin().play_Click(1); });
+        press(1);
     }
     void autoplaySpin(const Stops& stops)
     {
         script(stops);
-        v().handle([this] { v().autoplay().autoplayon_MouseDown(); });
-    }
-    void tick(GameTimer* timer, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            v().handle([timer] { timer->tickNow(); });
+        handle([this] { autoplay().autoplayon_MouseDown(); });
     }
     // The pointer moving over a widget, as the window system delivers it.
     void pointerOver(QWidget* w)
@@ -134,7 +115,7 @@ struct Game {
     {
         int n = 0;
         for (int i = 1; i <= 6; ++i)
-            n += v().segments()[i].visible ? 1 : 0;
+            n += segments()[i].visible ? 1 : 0;
         return n;
     }
     bool reelsShown()
@@ -182,21 +163,19 @@ struct Game {
         for (int k = 1; k <= 26; ++k)
             s.insert(s.end(), {u.lin[k]->isHidden(), u.lin[k]->isEnabled()});
         for (int i = 1; i <= 6; ++i)
-            s.push_back(v().segments()[i].visible);
+            s.push_back(segments()[i].visible);
         timers().forEach([&s](GameTimer* t) { s.push_back(t->isOn()); });
-        s.insert(s.end(), {v().keyPreview(), st().autoplaymode, st().currentline, st().flashstep});
+        s.insert(s.end(), {st().keypreview, st().autoplaymode, st().currentline, st().flashstep});
         return s;
     }
-
-    Rig rig;
 };
 
 // Segments 1..N are the line's, in its colour; the rest are hidden.
-void checkDrawn(Game& g, const Drawn& line)
+void checkDrawn(Table& g, const Drawn& line)
 {
     const int n = static_cast<int>(line.segments.size());
     for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = g.v().segments()[i];
+        const LineSegment& s = g.segments()[i];
         if (i > n) {
             QVERIFY2(!s.visible, qPrintable(QStringLiteral("segment %1 is left over").arg(i)));
             continue;
@@ -254,18 +233,18 @@ void TestPaylineView::hoverDrawsTheMarkersLine()
     QFETCH(int, lineButton);
     QFETCH(int, marker);
     QFETCH(Drawn, line);
-    Game g;
-    g.v().handle([&] { g.v().linesAndBets().payline_MouseDown(lineButton); });
-    g.v().handle([&] { g.v().linesAndBets().payline_MouseUp(lineButton); });
+    Table g;
+    g.handle([&] { g.linesAndBets().payline_MouseDown(lineButton); });
+    g.handle([&] { g.linesAndBets().payline_MouseUp(lineButton); });
     g.enter();
-    const auto sounds = g.rig.sound.played.size();
-    const int yields = g.rig.yielder.count;
+    const auto sounds = g.sound.played.size();
+    const int yields = g.yielder.count;
 
     g.hover(marker);
 
     checkDrawn(g, line);
-    QCOMPARE(g.rig.sound.played.size(), sounds);
-    QCOMPARE(g.rig.yielder.count, yields);
+    QCOMPARE(g.sound.played.size(), sounds);
+    QCOMPARE(g.yielder.count, yields);
     // Moving back and forth over the marker changes nothing; neither does leaving it for the bare window.
     const auto drawn = g.snapshot();
     g.hover(marker);
@@ -276,7 +255,7 @@ void TestPaylineView::hoverDrawsTheMarkersLine()
 
 void TestPaylineView::nextHoverReplacesTheLine()
 {
-    Game g;
+    Table g;
     g.enter();
     g.hover(14);
     checkDrawn(g, kLine14);
@@ -284,10 +263,10 @@ void TestPaylineView::nextHoverReplacesTheLine()
     g.hover(2);
 
     QCOMPARE(g.visibleSegments(), 1);
-    QVERIFY(g.v().segments()[1].visible);
-    QCOMPARE(g.v().segments()[1].color, QColor(0, 255, 0));
-    QCOMPARE(g.v().segments()[1].y1, 1920);
-    QCOMPARE(g.v().segments()[1].y2, 1920);
+    QVERIFY(g.segments()[1].visible);
+    QCOMPARE(g.segments()[1].color, QColor(0, 255, 0));
+    QCOMPARE(g.segments()[1].y1, 1920);
+    QCOMPARE(g.segments()[1].y2, 1920);
     checkDrawn(g, kLine2);
 }
 
@@ -302,7 +281,7 @@ void TestPaylineView::outsideTheViewHoveringDrawsNothing_data()
 void TestPaylineView::outsideTheViewHoveringDrawsNothing()
 {
     QFETCH(QString, after);
-    Game g;
+    Table g;
     if (after == QLatin1String("return")) {
         g.enter();
         g.hover(26);
@@ -330,7 +309,7 @@ void TestPaylineView::entryPutsTheGameAway_data()
 void TestPaylineView::entryPutsTheGameAway()
 {
     QFETCH(bool, sound);
-    Game g(10000, sound);
+    Table g(10000, sound);
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kLinesAndScatters);
@@ -342,15 +321,15 @@ void TestPaylineView::entryPutsTheGameAway()
     for (GameTimer* t : {timers.tmrlineflash, timers.tmrautospin, timers.Timerscatters, timers.Timer4,
                          timers.tmrtick, timers.Timerwincounter})
         QVERIFY(t->isOn());
-    const auto soundsBefore = g.rig.sound.played.size();
-    const int yields = g.rig.yielder.count;
+    const auto soundsBefore = g.sound.played.size();
+    const int yields = g.yielder.count;
 
     g.enter();
 
-    QCOMPARE(g.rig.sound.played.size(), soundsBefore + (sound ? 1 : 0));
+    QCOMPARE(g.sound.played.size(), soundsBefore + (sound ? 1 : 0));
     if (sound)
-        QCOMPARE(g.rig.sound.played.back(), 128);
-    QCOMPARE(g.rig.yielder.count - yields, 3);
+        QCOMPARE(g.sound.played.back(), 128);
+    QCOMPARE(g.yielder.count - yields, 3);
     for (GameTimer* t : {timers.tmrlineflash, timers.tmrautospin, timers.Timerscatters})
         QVERIFY(!t->isOn());
     // Autoplay only pauses; the animations, the clock and the count-up run on.
@@ -362,16 +341,16 @@ void TestPaylineView::entryPutsTheGameAway()
     QVERIFY(g.reelsHidden());
     QVERIFY(g.boxesHidden());
     QVERIFY(g.markersShown(true));
-    QVERIFY(!g.v().keyPreview());
+    QVERIFY(!g.st().keypreview);
     QVERIFY(!ui.Btnreturn2game->isHidden());
     QVERIFY(ui.menupic->isHidden());
     QVERIFY(ui.takewin->isHidden());
 
     // No autoplay spin comes while the view is open, however long the player looks.
-    const auto draws = g.rig.rng.draws.size();
+    const auto draws = g.rng.draws.size();
     g.tick(timers.tmrtick, 40);
     g.tick(timers.tmrautospin, 3);
-    QCOMPARE(g.rig.rng.draws.size(), draws);
+    QCOMPARE(g.rng.draws.size(), draws);
 }
 
 void TestPaylineView::returnBringsTheGameBack_data()
@@ -384,7 +363,7 @@ void TestPaylineView::returnBringsTheGameBack_data()
 void TestPaylineView::returnBringsTheGameBack()
 {
     QFETCH(bool, autoplay);
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     if (autoplay)
@@ -394,13 +373,13 @@ void TestPaylineView::returnBringsTheGameBack()
     g.enter();
     g.hover(14);
     g.tick(timers.Timer4);
-    const auto sounds = g.rig.sound.played.size();
-    const int yields = g.rig.yielder.count;
+    const auto sounds = g.sound.played.size();
+    const int yields = g.yielder.count;
 
     g.leave();
 
-    QCOMPARE(g.rig.sound.played.size(), sounds);
-    QCOMPARE(g.rig.yielder.count, yields);
+    QCOMPARE(g.sound.played.size(), sounds);
+    QCOMPARE(g.yielder.count, yields);
     QVERIFY(timers.tmrlineflash->isOn());
     QCOMPARE(timers.tmrautospin->isOn(), autoplay);
     QCOMPARE(g.st().autoplaymode, autoplay ? kAutoplayOn : qint16(0));
@@ -410,7 +389,7 @@ void TestPaylineView::returnBringsTheGameBack()
     QVERIFY(g.boxesHidden());
     QVERIFY(g.reelsShown());
     QVERIFY(!ui.panfreespin->isHidden());
-    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.st().keypreview);
     QVERIFY(ui.Btnreturn2game->isHidden());
     QVERIFY(g.markersShown(false));
     QVERIFY(ui.menupic->isHidden());
@@ -420,15 +399,15 @@ void TestPaylineView::returnBringsTheGameBack()
     if (autoplay) {
         g.tick(timers.tmrtick, 15);
         g.script(kQuietStops);
-        const auto draws = g.rig.rng.draws.size();
+        const auto draws = g.rng.draws.size();
         g.tick(timers.tmrautospin);
-        QVERIFY(g.rig.rng.draws.size() > draws);
+        QVERIFY(g.rng.draws.size() > draws);
     }
 }
 
 void TestPaylineView::lineFlashResumesItsLineAndStep()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     GameTimer* flash = g.timers().tmrlineflash;
     g.spin(kLines4And19);
@@ -436,7 +415,7 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
     QVERIFY(ui.lin[4]->isHidden());
     const qint16 line = g.st().currentline;
     const qint16 step = g.st().flashstep;
-    const qint16 phase = g.v().st().counter;
+    const qint16 phase = g.st().counter;
 
     g.enter();
     QVERIFY(!ui.lin[4]->isHidden());
@@ -445,13 +424,13 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
 
     QCOMPARE(g.st().currentline, line);
     QCOMPARE(g.st().flashstep, step);
-    QCOMPARE(g.v().st().counter, phase);
+    QCOMPARE(g.st().counter, phase);
     // The rest of line 4's turn (off, lit, off), then line 19's turn begins lit.
     const std::array<bool, 3> rest = {false, true, false};
     for (bool lit : rest) {
         g.tick(flash);
         QCOMPARE(g.visibleSegments(), lit ? 2 : 0);
-        QCOMPARE(g.v().segments()[1].color, kLine4.colour);
+        QCOMPARE(g.segments()[1].color, kLine4.colour);
         QCOMPARE(ui.lin[4]->isHidden(), lit);
     }
     g.tick(flash);
@@ -462,14 +441,14 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
 
 void TestPaylineView::twoVisitsLeaveWhatOneLeaves()
 {
-    Game once;
+    Table once;
     once.spin(kLines4And19);
     once.enter();
     once.hover(14);
     once.leave();
     const auto afterOne = once.snapshot();
 
-    Game twice;
+    Table twice;
     twice.spin(kLines4And19);
     twice.enter();
     twice.hover(3);
@@ -480,7 +459,7 @@ void TestPaylineView::twoVisitsLeaveWhatOneLeaves()
     QCOMPARE(twice.snapshot(), afterOne);
 
     // The menu reopened inside the view and the view entered again: one return still ends it.
-    Game again;
+    Table again;
     again.spin(kLines4And19);
     again.enter();
     again.hover(7);
@@ -499,7 +478,7 @@ void TestPaylineView::finishedSeriesCanStillBeCollected_data()
 void TestPaylineView::finishedSeriesCanStillBeCollected()
 {
     QFETCH(int, visits);
-    Game g(500);
+    Table g(500);
     VexoControls& ui = g.ui();
     g.spin(kThreeSpecials);
     g.tick(g.timers().tmrfrees, 20);
@@ -524,10 +503,10 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     // The bar comes back with the collect, as it would have without the view.
     QVERIFY(ui.panfreespin->isHidden());
     // Keyboard spinning is on again, but a Space spends nothing over the total still to collect.
-    QVERIFY(g.v().keyPreview());
-    const auto draws = g.rig.rng.draws.size();
+    QVERIFY(g.st().keypreview);
+    const auto draws = g.rng.draws.size();
     g.space();
-    QCOMPARE(g.rig.rng.draws.size(), draws);
+    QCOMPARE(g.rng.draws.size(), draws);
     QCOMPARE(g.machine().record().bank, bank);
 
     QTest::mouseClick(ui.takewin, Qt::LeftButton);
@@ -538,7 +517,7 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
 
 void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kThreeSpecials);
@@ -548,7 +527,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     QVERIFY(ui.panfreespin->isHidden());
 
     // The menu was open when the series began: the view is entered all the same.
-    g.v().handle([&] { g.rig.app->paylineView().viewpaylines_Click(); });
+    g.handle([&] { g.app->paylineView().viewpaylines_Click(); });
     g.leave();
 
     QVERIFY(ui.panfreespin->isHidden());
@@ -567,7 +546,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
 
 void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     g.spin(kLines4And19);
     QVERIFY(g.machine().thiswin() > 0);
@@ -578,14 +557,14 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
     g.enter();
     QVERIFY(!ui.pandouble->isHidden());
     g.leave();
-    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.st().keypreview);
 
-    const auto draws = g.rig.rng.draws.size();
-    const int bets = g.rig.sound.count(101);
+    const auto draws = g.rng.draws.size();
+    const int bets = g.sound.count(101);
     g.space();
 
-    QCOMPARE(g.rig.rng.draws.size(), draws);
-    QCOMPARE(g.rig.sound.count(101), bets);
+    QCOMPARE(g.rng.draws.size(), draws);
+    QCOMPARE(g.sound.count(101), bets);
     QCOMPARE(g.machine().record().bank, bank);
     QVERIFY(!ui.pandouble->isHidden());
 }
@@ -594,11 +573,11 @@ void TestPaylineView::seriesPlaysOnInTheView()
 {
     // A series under way when the view opens is not stopped: its free spins go on with the reels away,
     // and the return brings the reels back on the series as it stands.
-    Game g;
+    Table g;
     const VexoTimers& timers = g.timers();
     g.spin(kThreeSpecials);
     QVERIFY(g.machine().freespinmode());
-    g.v().handle([&] { g.rig.app->paylineView().viewpaylines_Click(); });
+    g.handle([&] { g.app->paylineView().viewpaylines_Click(); });
     g.tick(timers.Timerwincounter);
     g.tick(timers.tmrtick, 26);
     g.script(kQuietStops);
@@ -615,18 +594,18 @@ void TestPaylineView::seriesPlaysOnInTheView()
 
 void TestPaylineView::menuClickInsideASpinOpensNoHalfView()
 {
-    Game g;
+    Table g;
     VexoControls& ui = g.ui();
     g.pointerOver(ui.btnopenmenu);
     // The click arrives while the spin yields before its reset.
-    g.rig.yielder.at(1, [&] { QTest::mouseClick(ui.viewpaylines, Qt::LeftButton); });
+    g.yielder.at(1, [&] { QTest::mouseClick(ui.viewpaylines, Qt::LeftButton); });
     g.spin(kLines4And19);
 
     QVERIFY(g.reelsShown());
     QVERIFY(!ui.panfreespin->isHidden());
     QVERIFY(ui.Btnreturn2game->isHidden());
     QVERIFY(g.timers().tmrlineflash->isOn());
-    QVERIFY(g.v().keyPreview());
+    QVERIFY(g.st().keypreview);
     QVERIFY(!ui.menupic->isHidden());
 
     // Clicked again once the reels rest, the view opens whole and its markers answer the pointer.

@@ -347,7 +347,7 @@ void TestRecord::malformedFileStillSwitchesPlayers()
     Vexo& v = fakes.build(ports);
     fakes.app->start();
     QCOMPARE(v.windowTitle(), QStringLiteral("Current Player       Ann"));
-    v.handle([&] { fakes.app->windowOpeners().btnoptions_MouseDown(); });
+    fakes.handle([&] { fakes.app->windowOpeners().btnoptions_MouseDown(); });
     FrmVexoOptions* options = fakes.app->windowOpeners().options();
     QVERIFY(options);
     options->machine[2]->click();

@@ -28,13 +28,12 @@ struct Session {
         rig.storeRecord(QStringLiteral("bank"), QStringLiteral("1000"));
         rig.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("0"));
         v = &rig.start();
-        QObject::connect(&signals_, &ShutdownSignals::requested, v,
-                         [this] { v->handle([this] { v->terminate(); }); });
+        QObject::connect(&signals_, &ShutdownSignals::requested, v, [this] { rig.app->terminate(); });
     }
     void spin(const std::array<int, 5>& stops)
     {
         rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
-        QTest::mouseClick(v->ui().pplay[1], Qt::LeftButton);
+        QTest::mouseClick(rig.ui().pplay[1], Qt::LeftButton);
     }
     // The signal arrives, and the event loop runs.
     static void send(int sig)
@@ -89,7 +88,7 @@ void TestSignals::requestToEndSavesEveryCoin()
     QFETCH(qint32, bank);
     QFETCH(qint32, stakeLost);
     Session s;
-    Vexo& v = *s.v;
+    Rig& v = s.rig;
     const qint64 balance = v.machine().balance();
 
     switch (moment) {
@@ -131,7 +130,7 @@ void TestSignals::requestToEndSavesEveryCoin()
     }
 
     QVERIFY(v.exitDone());
-    QVERIFY(!v.isVisible());
+    QVERIFY(!v.window().isVisible());
     QCOMPARE(s.rig.store.values.value(QStringLiteral("player1/bank")), QString::number(bank));
     QCOMPARE(s.storedBalance(), balance - stakeLost);
 }

@@ -18,8 +18,6 @@
 using namespace vexo;
 using namespace vexo::test;
 
-using Stops = std::array<int, 5>;
-
 class TestSpin : public QObject {
     Q_OBJECT
 private slots:
@@ -63,38 +61,28 @@ public:
     std::function<void(int)> onPause;
 };
 
-// The real window with sound on and a credit; the sleeper may be one that watches every frame.
-struct Game {
-    explicit Game(qint32 bank = 100000, bool watchFrames = false)
+// The real window with sound on, the count-up on and a credit; the sleeper may be one that watches every
+// frame.
+struct Table : Rig {
+    explicit Table(qint32 bank = 100000, bool watchFrames = false)
     {
-        Ports ports{rig.sound,
-                    rig.store,
-                    rig.display,
-                    rig.link,
-                    watchFrames ? static_cast<Sleeper&>(frames) : rig.sleeper,
-                    rig.yielder,
-                    rig.rng,
-                    rig.messages};
-        rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
-        rig.storeRecord(QStringLiteral("bank"), QString::number(bank));
-        rig.storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
-        v = &rig.build(ports);
-        rig.app->start();
-        rig.sound.played.clear();
+        const Ports withPorts{
+            sound,   store, display, link, watchFrames ? static_cast<Sleeper&>(frames) : sleeper,
+            yielder, rng,   messages};
+        storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
+        storeRecord(QStringLiteral("bank"), QString::number(bank));
+        storeRecord(QStringLiteral("winroll"), QStringLiteral("1"));
+        build(withPorts);
+        app->start();
+        sound.played.clear();
     }
     void push(const Stops& stops, int payout = 1)
     {
-        rig.rng.script.insert(rig.rng.script.end(), stops.begin(), stops.end());
-        rig.rng.script.push_back(payout);
-    }
-    void press(int k)
-    {
-        v->handle([&] { v->spin().play_Click(k); });
+        rng.script.insert(rng.script.end(), stops.begin(), stops.end());
+        rng.script.push_back(payout);
     }
 
     FrameSleeper frames;
-    Rig rig;
-    Vexo* v = nullptr;
 };
 
 Stops stopsOf(const QList<int>& list)
@@ -162,10 +150,12 @@ QList<int> byReel(const std::array<qint16, 6>& values)
 
 // Everything a stray press could touch, as text, so that two moments can be compared whole.
 // Picture identities are compared only within one window.
-QStringList snapshot(Game& g, bool pictures = true)
+QStringList snapshot(Table& g, bool pictures = true)
 {
-    Vexo& v = *g.v;
+    Table& v = g;
     const GameState& s = v.st();
+    const ReelDraw& d = v.result().draw;
+    const LinePays& p = v.result().pays;
     const Machine& m = v.machine();
     const PlayerRecord& r = m.record();
     VexoControls& ui = v.ui();
@@ -180,21 +170,22 @@ QStringList snapshot(Game& g, bool pictures = true)
         out << name + '=' + items.join(',');
     };
 #define KEEP(x) add(QStringLiteral(#x), x)
-    KEEP(m.howmanylines()), KEEP(m.betperline()), KEEP(m.thiswin()), KEEP(s.specialcount);
+    KEEP(m.howmanylines()), KEEP(m.betperline()), KEEP(m.thiswin()), KEEP(d.specialcount);
     KEEP(m.freespinmode()), KEEP(m.freespinstotal()), KEEP(m.freespinsplayed()), KEEP(m.freespinwin());
     KEEP(m.wildmultiplier()), KEEP(s.autoplaymode), KEEP(s.autospindelay), KEEP(s.tickcount);
     KEEP(s.keycount), KEEP(m.riskamount()), KEEP(m.lastfreespinwin()), KEEP(m.gambleOffered());
-    KEEP(int(m.phase().play)), KEEP(s.historypos), KEEP(s.currentline), KEEP(s.flashstep), KEEP(s.winstep);
+    KEEP(int(m.phase().play)), KEEP(v.gamble().historypos()), KEEP(s.currentline), KEEP(s.flashstep),
+        KEEP(s.winstep);
     KEEP(s.wincounted), KEEP(s.scatterframe), KEEP(s.wildtick), KEEP(s.wildframe), KEEP(s.wildpicture);
     KEEP(s.wildbase), KEEP(s.wildstep);
     KEEP(r.bank), KEEP(r.total), KEEP(r.wager), KEEP(r.games), KEEP(r.amountinvested), KEEP(r.howmanyspins);
     KEEP(r.reelspeed), KEEP(r.machinepay), KEEP(r.winroll), KEEP(r.soundonoff);
-    KEEP(v.st().counter), KEEP(v.keyPreview()), KEEP(v.spinRunning());
+    KEEP(v.st().counter), KEEP(v.st().keypreview), KEEP(v.machine().spinRunning());
 #undef KEEP
-    addArray("wildcell", s.wildcell), addArray("scattercell", s.scattercell), addArray("reelpos", s.reelpos);
-    addArray("matchlength", s.matchlength), addArray("winningline", s.winningline);
+    addArray("wildcell", d.wildcell), addArray("scattercell", d.scattercell), addArray("reelpos", d.reelpos);
+    addArray("matchlength", p.matchlength), addArray("winningline", p.winningline);
     for (int id = 1; id <= kPayingSymbols; ++id)
-        addArray(QStringLiteral("symbolline%1").arg(id), s.symbolline[id]);
+        addArray(QStringLiteral("symbolline%1").arg(id), d.symbolline[id]);
     addArray("play", ui.play);
 
     const auto button = [&](const QString& name, PictureButton* b) {
@@ -237,10 +228,10 @@ QStringList snapshot(Game& g, bool pictures = true)
         out << l->text();
     int t = 0;
     v.timers().forEach([&](GameTimer* timer) { add(QStringLiteral("timer%1").arg(++t), timer->isOn()); });
-    add("sounds", qint64(g.rig.sound.played.size()));
-    add("draws", qint64(g.rig.rng.draws.size()));
-    add("messages", qint64(g.rig.messages.shown.size()));
-    add("store writes", qint64(g.rig.store.writes.size()));
+    add("sounds", qint64(g.sound.played.size()));
+    add("draws", qint64(g.rng.draws.size()));
+    add("messages", qint64(g.messages.shown.size()));
+    add("store writes", qint64(g.store.writes.size()));
     return out;
 }
 
@@ -264,29 +255,29 @@ const char* nameOf(Presser p)
 }
 
 // What each presser needs to be ready to press, then its press as the event would deliver it.
-void prepare(Game& g, Presser p)
+void prepare(Table& g, Presser p)
 {
     if (p == Presser::autoplayTimer)
-        g.v->st().autoplaymode = kAutoplayOn;
+        g.st().autoplaymode = kAutoplayOn;
     if (p == Presser::freeSpinRun)
-        g.v->st().tickcount = 30;
+        g.st().tickcount = 30;
 }
 
-void deliver(Game& g, Presser p)
+void deliver(Table& g, Presser p)
 {
-    Vexo& v = *g.v;
+    Table& v = g;
     switch (p) {
-    case Presser::betButton: v.handle([&] { v.spin().play_Click(5); }); break;
+    case Presser::betButton: v.handle([&] { v.spinChain().play_Click(5); }); break;
     case Presser::betFace: QTest::mousePress(v.ui().pplay[5], Qt::LeftButton); break;
-    case Presser::space: QTest::keyClick(&v, Qt::Key_Space); break;
+    case Presser::space: QTest::keyClick(&v.window(), Qt::Key_Space); break;
     case Presser::autoplayOn: v.handle([&] { v.autoplay().autoplayon_MouseDown(); }); break;
     case Presser::autoplayTimer: v.handle([&] { v.autoplay().tmrautospin_Timer(); }); break;
-    case Presser::freeSpinRun: v.handle([&] { v.freeSpins().Timerrespin_Timer(); }); break;
+    case Presser::freeSpinRun: v.handle([&] { v.spinChain().Timerrespin_Timer(); }); break;
     case Presser::lineButton: v.handle([&] { v.linesAndBets().payline_MouseDown(2); }); break;
     }
 }
 
-void expectNoEffect(Game& g, Presser p)
+void expectNoEffect(Table& g, Presser p)
 {
     prepare(g, p);
     const QStringList before = snapshot(g);
@@ -332,19 +323,19 @@ void TestSpin::drawRecordsInTheWindowState()
     QFETCH(int, specials);
     QFETCH(QList<int>, scatters);
     QFETCH(QList<int>, wilds);
-    Game g;
+    Table g;
     if (!before.isEmpty()) {
         g.push(stopsOf(before));
         g.press(1);
-        QVERIFY(g.v->st().specialcount > 0);
-        g.rig.rng.draws.clear();
+        QVERIFY(g.result().draw.specialcount > 0);
+        g.rng.draws.clear();
     }
     const Stops drawn = stopsOf(stops);
     g.push(drawn);
     g.press(1);
 
-    const GameState& st = g.v->st();
-    QCOMPARE(std::vector<int>(g.rig.rng.draws.begin(), g.rig.rng.draws.begin() + 5), std::vector<int>(5, 22));
+    const ReelDraw& st = g.result().draw;
+    QCOMPARE(std::vector<int>(g.rng.draws.begin(), g.rng.draws.begin() + 5), std::vector<int>(5, 22));
     QCOMPARE(st.specialcount, specials);
     QCOMPARE(byReel(st.scattercell), scatters);
     QCOMPARE(byReel(st.wildcell), wilds);
@@ -354,19 +345,24 @@ void TestSpin::drawRecordsInTheWindowState()
             QCOMPARE(st.symbolline[id][line], sums[id][line]);
     for (int reel = 1; reel <= 5; ++reel) {
         QCOMPARE(st.reelpos[reel], -drawn[reel - 1] * 1875);
-        QCOMPARE(g.v->ui().reel[reel]->pos(), QPoint(0, -drawn[reel - 1] * 125));
+        QCOMPARE(g.ui().reel[reel]->pos(), QPoint(0, -drawn[reel - 1] * 125));
     }
 }
 
 void TestSpin::spinResetTakesDownThePresentation()
 {
-    Game g;
-    Vexo& v = *g.v;
+    Table g;
+    Table& v = g;
     VexoControls& ui = v.ui();
     const VexoTimers& timers = v.timers();
+    // The last spin's result: a wild on reel 3.
+    g.push({1, 3, 9, 1, 1});
+    g.press(1);
+    QVERIFY(v.result().draw.specialcount > 0 && v.result().draw.wildcell[3] > 0);
+    g.rng.draws.clear();
     // What the last spin's presentation may have left on screen.
     for (int c = 1; c <= 15; c += 2) {
-        ui.flasher[c]->setPicture(v.ImageList2().picture(5));
+        ui.flasher[c]->setPicture(v.pictures().ImageList2.picture(5));
         ui.flasher[c]->show();
     }
     for (int k : {1, 7, 25, 26})
@@ -376,15 +372,13 @@ void TestSpin::spinResetTakesDownThePresentation()
                          timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
         t->on();
     ui.doublebutton->setEnabled(true);
-    v.st().specialcount = 3;
-    v.st().wildcell[3] = 8;
 
     bool seen = false;
     // The last yield of the reset comes right before reel 1 is drawn.
-    g.rig.yielder.at(4, [&] {
+    g.yielder.at(4, [&] {
         seen = true;
-        QVERIFY(g.rig.rng.draws.empty());
-        const QImage tile = v.ImageList1().picture(10).toImage();
+        QVERIFY(g.rng.draws.empty());
+        const QImage tile = v.pictures().ImageList1.picture(10).toImage();
         for (int c = 1; c <= 15; ++c) {
             QVERIFY2(ui.flasher[c]->isHidden(), qPrintable(QString::number(c)));
             QVERIFY(ui.flasher[c]->picture().toImage() == tile);
@@ -399,8 +393,8 @@ void TestSpin::spinResetTakesDownThePresentation()
             QVERIFY(!t->isOn());
         QVERIFY(!ui.doublebutton->isEnabled());
         QVERIFY(ui.pannomoney->isHidden());
-        QCOMPARE(v.st().specialcount, 0);
-        QCOMPARE(v.st().wildcell[3], 0);
+        QCOMPARE(v.result().draw.specialcount, 0);
+        QCOMPARE(v.result().draw.wildcell[3], 0);
     });
     g.push(kQuiet);
     g.press(1);
@@ -428,8 +422,8 @@ void TestSpin::creditCheck()
     QFETCH(int, bank);
     QFETCH(bool, autoplay);
     QFETCH(bool, spins);
-    Game g(bank);
-    Vexo& v = *g.v;
+    Table g(bank);
+    Table& v = g;
     VexoControls& ui = v.ui();
     GameState& st = v.st();
     v.machine().setLines(static_cast<qint16>(lines));
@@ -457,16 +451,16 @@ void TestSpin::creditCheck()
     QCOMPARE(v.machine().riskamount(), 0);
     QCOMPARE(st.tickcount, 0);
     if (spins) {
-        QCOMPARE(g.rig.rng.draws.size(), size_t(6));
-        QCOMPARE(g.rig.sound.played.front(), 101);
-        QCOMPARE(g.rig.sound.count(103), 0);
+        QCOMPARE(g.rng.draws.size(), size_t(6));
+        QCOMPARE(g.sound.played.front(), 101);
+        QCOMPARE(g.sound.count(103), 0);
         QCOMPARE(v.machine().record().bank, 0);
         QCOMPARE(v.machine().record().games, 1);
         QVERIFY(ui.pannomoney->isHidden());
         return;
     }
-    QCOMPARE(g.rig.sound.played, std::vector<int>({101, 103}));
-    QVERIFY(g.rig.rng.draws.empty());
+    QCOMPARE(g.sound.played, std::vector<int>({101, 103}));
+    QVERIFY(g.rng.draws.empty());
     QCOMPARE(v.machine().record().bank, bank);
     QCOMPARE(v.machine().record().games, 0);
     QCOMPARE(v.machine().record().wager, 0);
@@ -482,7 +476,7 @@ void TestSpin::creditCheck()
     QCOMPARE(st.autoplaymode, 0);
     QVERIFY(!ui.autoplayon->isEnabled());
     QCOMPARE(v.timers().tmrautospin->isOn(), autoplay);
-    QVERIFY(!v.spinRunning());
+    QVERIFY(!v.machine().spinRunning());
 }
 
 void TestSpin::payoutControl_data()
@@ -513,8 +507,8 @@ void TestSpin::payoutControl()
     QFETCH(bool, takenBack);
     const Stops winning = stopsWinning(lines, kBetLadder[k], win);
     QVERIFY2(winning[0] != 0, "no stops give this win");
-    Game g(1000);
-    Vexo& v = *g.v;
+    Table g(1000);
+    Table& v = g;
     v.machine().setLines(static_cast<qint16>(lines));
     v.machine().setPayout(static_cast<qint16>(machinepay));
     g.push(winning, payout);
@@ -527,7 +521,7 @@ void TestSpin::payoutControl()
     std::vector<int> draws = {22, 22, 22, 22, 22, machinepay};
     if (takenBack)
         draws.insert(draws.end(), draws.begin(), draws.end());
-    QCOMPARE(g.rig.rng.draws, draws);
+    QCOMPARE(g.rng.draws, draws);
     QCOMPARE(v.machine().thiswin(), standing);
     QCOMPARE(v.machine().record().bank, 1000 - stake + standing);
     QCOMPARE(v.machine().record().total, standing);
@@ -545,25 +539,25 @@ void TestSpin::takeBacksLeaveOnlyTheStandingResult()
         QVERIFY(s[0] != 0);
 
     // The same press with and without three results taken back before the one that stands.
-    Game alone(1000);
+    Table alone(1000);
     alone.push(standing, 3);
     alone.press(1);
-    Game g(1000);
+    Table g(1000);
     g.push(discarded[0], 2);
     g.push(discarded[1], 3);
     g.push(discarded[2], 4);
     g.push(standing, 3);
     g.press(1);
 
-    QCOMPARE(g.rig.rng.draws.size(), size_t(24));
-    const PlayerRecord& rec = g.v->machine().record();
+    QCOMPARE(g.rng.draws.size(), size_t(24));
+    const PlayerRecord& rec = g.machine().record();
     QCOMPARE(rec.wager, 25);
     QCOMPARE(rec.games, 1);
     QCOMPARE(rec.total, 10);
     QCOMPARE(rec.bank, 1000 + 10 - 25);
-    QCOMPARE(g.rig.sound.played, alone.rig.sound.played);
-    QCOMPARE(g.rig.sleeper.pauses, alone.rig.sleeper.pauses);
-    QCOMPARE(g.rig.sleeper.calls, 169);
+    QCOMPARE(g.sound.played, alone.sound.played);
+    QCOMPARE(g.sleeper.pauses, alone.sleeper.pauses);
+    QCOMPARE(g.sleeper.calls, 169);
     QStringList shown = snapshot(g, false), expected = snapshot(alone, false);
     // Apart from the draws of the discarded results, the window is as if only the standing one was drawn.
     shown.removeIf([](const QString& s) { return s.startsWith(QStringLiteral("draws=")); });
@@ -596,8 +590,8 @@ void TestSpin::animationThroughTheWindow()
     QFETCH(int, pause);
     QFETCH(int, perCycle);
     QFETCH(int, cycles);
-    Game g(1000, true);
-    Vexo& v = *g.v;
+    Table g(1000, true);
+    Table& v = g;
     v.machine().setReelSpeed(static_cast<qint16>(speed));
     const Stops stops = {7, 22, 1, 13, 4};
     struct Frame {
@@ -607,7 +601,7 @@ void TestSpin::animationThroughTheWindow()
     };
     std::vector<Frame> seen;
     g.frames.onPause = [&](int ms) {
-        Frame f{{}, g.rig.sound.played.size(), ms};
+        Frame f{{}, g.sound.played.size(), ms};
         for (int reel = 1; reel <= 5; ++reel)
             f.tops[reel - 1] = v.ui().reel[reel]->pos();
         seen.push_back(f);
@@ -665,10 +659,10 @@ void TestSpin::stopSounds()
 {
     QFETCH(QList<int>, stops);
     QFETCH(QList<int>, sounds);
-    Game g;
+    Table g;
     g.push(stopsOf(stops));
     g.press(1);
-    const std::vector<int>& played = g.rig.sound.played;
+    const std::vector<int>& played = g.sound.played;
     QVERIFY(played.size() >= size_t(sounds.size()) + 1);
     QCOMPARE(played.front(), 101);
     QCOMPARE(QList<int>(played.begin() + 1, played.begin() + 1 + sounds.size()), sounds);
@@ -680,27 +674,27 @@ void TestSpin::stopSounds()
 
 void TestSpin::freeSpinTakesNoStakeAndStaysSilent()
 {
-    Game g(25);
-    Vexo& v = *g.v;
-    stageSeries(v.machine(), g.rig.rng, 40, 2);
+    Table g(25);
+    Table& v = g;
+    stageSeries(v.machine(), g.rng, 40, 2);
     const PlayerRecord before = v.machine().record();
     QCOMPARE(before.bank, 0);
-    g.rig.rng.draws.clear();
-    g.rig.sound.played.clear();
+    g.rng.draws.clear();
+    g.sound.played.clear();
     v.timers().Timerwincounter->on();
     bool seen = false;
-    g.rig.yielder.at(2, [&] {
+    g.yielder.at(2, [&] {
         seen = true;
         QVERIFY(v.timers().Timerwincounter->isOn()); // the lock leaves the count-up of a free spin alone
     });
     // A scatter on reel 1 and a wild on reel 2: the paid game would sound 107 and 108.
     g.push({10, 1, 2, 1, 1});
-    g.rig.rng.script.insert(g.rig.rng.script.end() - 1, 25); // the multiplier draw, before the payout draw
+    g.rng.script.insert(g.rng.script.end() - 1, 25); // the multiplier draw, before the payout draw
     g.press(6);
 
     QVERIFY(seen);
-    QCOMPARE(g.rig.rng.draws, std::vector<int>({22, 22, 22, 22, 22, 25, 4}));
-    QVERIFY(g.rig.sound.played.empty());
+    QCOMPARE(g.rng.draws, std::vector<int>({22, 22, 22, 22, 22, 25, 4}));
+    QVERIFY(g.sound.played.empty());
     QCOMPARE(v.machine().betperline(), qint16(1));
     const PlayerRecord& rec = v.machine().record();
     QCOMPARE(rec.bank, 0);
@@ -733,22 +727,22 @@ void TestSpin::winSizeSounds()
     QFETCH(int, sound);
     const Stops stops = win == 0 ? kQuiet : stopsWinning(1, kBetLadder[k], win);
     QVERIFY(stops[0] != 0);
-    Game g;
-    g.v->machine().setLines(1);
+    Table g;
+    g.machine().setLines(1);
     g.push(stops);
     g.press(k);
-    QCOMPARE(g.v->machine().thiswin(), win);
-    const std::vector<int>& played = g.rig.sound.played;
+    QCOMPARE(g.machine().thiswin(), win);
+    const std::vector<int>& played = g.sound.played;
     if (sound == 0) {
         for (int id : played)
             QVERIFY(id == 101 || id == 104 || (id >= 107 && id <= 111));
-        QCOMPARE(g.v->ui().LABWIN->text(), QStringLiteral("No Win"));
-        QVERIFY(g.v->ui().lblwin->text().isEmpty());
-        QVERIFY(!g.v->timers().Timerwincounter->isOn());
-        QVERIFY(!g.v->ui().doublebutton->isEnabled());
+        QCOMPARE(g.ui().LABWIN->text(), QStringLiteral("No Win"));
+        QVERIFY(g.ui().lblwin->text().isEmpty());
+        QVERIFY(!g.timers().Timerwincounter->isOn());
+        QVERIFY(!g.ui().doublebutton->isEnabled());
     } else {
         QCOMPARE(played.back(), sound);
-        QCOMPARE(g.rig.sound.count(sound), 1);
+        QCOMPARE(g.sound.count(sound), 1);
     }
 }
 
@@ -776,8 +770,8 @@ void TestSpin::countUp()
     QFETCH(int, ticks);
     const Stops stops = stopsWinning(1, kBetLadder[k], win);
     QVERIFY(stops[0] != 0);
-    Game g(100000);
-    Vexo& v = *g.v;
+    Table g(100000);
+    Table& v = g;
     VexoControls& ui = v.ui();
     v.machine().setWinRoll(static_cast<qint16>(winroll));
     v.machine().setLines(1);
@@ -834,8 +828,8 @@ void TestSpin::pressDuringAYieldChangesNothing()
     QFETCH(int, presser);
     QFETCH(bool, redrawn);
     const Presser p = static_cast<Presser>(presser);
-    Game g(10000);
-    Vexo& v = *g.v;
+    Table g(10000);
+    Table& v = g;
     if (p == Presser::autoplayTimer)
         v.st().autoplaymode = kAutoplayOn; // the running spin is an autoplay spin
     if (redrawn) {
@@ -846,7 +840,7 @@ void TestSpin::pressDuringAYieldChangesNothing()
     // The same press arrives in every yield of the running spin, and in none of its own.
     int pressed = 0;
     bool inside = false;
-    g.rig.yielder.everyYield = [&] {
+    g.yielder.everyYield = [&] {
         if (inside || QTest::currentTestFailed())
             return;
         inside = true;
@@ -855,13 +849,13 @@ void TestSpin::pressDuringAYieldChangesNothing()
         inside = false;
     };
     g.press(3);
-    g.rig.yielder.everyYield = nullptr;
+    g.yielder.everyYield = nullptr;
 
     // The press, three in the reset, the evaluation's start, before the animation and two after the
     // win-size sound; a result taken back adds its reset and its evaluation's start.
     QCOMPARE(pressed, redrawn ? 12 : 8);
-    QCOMPARE(g.rig.rng.draws.size(), size_t(redrawn ? 12 : 6));
-    QCOMPARE(g.rig.sound.count(101), 1);
+    QCOMPARE(g.rng.draws.size(), size_t(redrawn ? 12 : 6));
+    QCOMPARE(g.sound.count(101), 1);
     QCOMPARE(v.machine().record().games, 1);
     QCOMPARE(v.machine().record().wager, 75);
     QCOMPARE(v.machine().betperline(), qint16(3));
@@ -881,23 +875,23 @@ void TestSpin::noSpinOverTheGambleOrAnUncollectedSeries_data()
 void TestSpin::noSpinOverTheGambleOrAnUncollectedSeries()
 {
     QFETCH(int, condition);
-    Game g(10000);
-    Machine& m = g.v->machine();
+    Table g(10000);
+    Machine& m = g.machine();
     switch (condition) {
     case 0:
     case 1:
-        stagePaidSpin(m, g.rig.rng, 60);
+        stagePaidSpin(m, g.rng, 60);
         QVERIFY(m.enterGamble());
         if (condition == 1)
             QVERIFY(m.beginBet(2));
         break;
-    case 2: stageSeries(m, g.rig.rng, 300, 10); break;
+    case 2: stageSeries(m, g.rng, 300, 10); break;
     }
-    g.rig.rng.draws.clear();
+    g.rng.draws.clear();
     for (Presser p :
          {Presser::betButton, Presser::betFace, Presser::space, Presser::autoplayOn, Presser::autoplayTimer})
         expectNoEffect(g, p);
-    QVERIFY(g.rig.rng.draws.empty());
+    QVERIFY(g.rng.draws.empty());
 }
 
 void TestSpin::unlock_data()
@@ -910,8 +904,8 @@ void TestSpin::unlock_data()
 void TestSpin::unlock()
 {
     QFETCH(bool, autoplay);
-    Game g(10000);
-    Vexo& v = *g.v;
+    Table g(10000);
+    Table& v = g;
     VexoControls& ui = v.ui();
     for (int k = 1; k <= 26; ++k)
         ui.lin[k]->setEnabled(true);
@@ -921,8 +915,8 @@ void TestSpin::unlock()
     else
         v.handle([&] { v.linesAndBets().pplay_MouseDown(2); });
 
-    QCOMPARE(g.rig.rng.draws.size(), size_t(6));
-    QVERIFY(!v.spinRunning());
+    QCOMPARE(g.rng.draws.size(), size_t(6));
+    QVERIFY(!v.machine().spinRunning());
     QCOMPARE(v.st().keycount, 0);
     QVERIFY(ui.autoplayon->isEnabled());
     for (int k = 1; k <= 25; ++k)
@@ -940,7 +934,7 @@ void TestSpin::unlock()
     QCOMPARE(v.timers().tmrautospin->isOn(), autoplay);
     QCOMPARE(v.st().autoplaymode, qint16(autoplay ? kAutoplayOn : 0));
     QVERIFY(ui.btnoptions->isEnabled());
-    QVERIFY(v.keyPreview());
+    QVERIFY(v.st().keypreview);
 }
 
 QTEST_MAIN(TestSpin)

@@ -159,7 +159,7 @@ public:
         startGame();
         while (m_playerEvents < events && m_fault.isEmpty()) {
             // The player mostly waits while a series plays itself and while coins drop in.
-            const bool waiting = machine().freespinmode() || v().timers().tmrcoins->isOn();
+            const bool waiting = machine().freespinmode() || m_rig.timers().tmrcoins->isOn();
             if (chance(waiting ? 15 : 1)) {
                 timePasses();
             } else {
@@ -196,8 +196,8 @@ public:
 
 private:
     Vexo& v() { return *m_rig.vexo; }
-    Machine& machine() { return v().machine(); }
-    VexoControls& ui() { return v().ui(); }
+    Machine& machine() { return m_rig.machine(); }
+    VexoControls& ui() { return m_rig.ui(); }
     WindowOpeners& openers() { return m_rig.app->windowOpeners(); }
 
     bool chance(int percent) { return int(m_pick() % 100) < percent; }
@@ -364,7 +364,7 @@ private:
         if (!m_fault.isEmpty())
             return;
         Machine& m = machine();
-        if (v().exitDone()) {
+        if (m_rig.exitDone()) {
             checkExit();
             startGame();
             return;
@@ -435,7 +435,7 @@ private:
             "tmrshowbuttons", "tmrtick", "tmrautospin", "Timerrespin", "Timerwincounter", "tmrlineflash",
             "Timerscatters",  "Timer4",  "timerwild",   "tmrfrees",    "tmrcoins"};
         int k = 0, found = 0;
-        v().timers().forEach([&](GameTimer* each) {
+        m_rig.timers().forEach([&](GameTimer* each) {
             if (each == t)
                 found = k;
             ++k;
@@ -575,7 +575,7 @@ private:
             });
         // The hidden bet buttons, pressed from code as autoplay, Space and the series press them.
         add("hidden bet button", 20, mainOpen,
-            [this] { v().handle([this, k = 1 + below(6)] { v().spin().play_Click(k); }); });
+            [this] { m_rig.handle([this, k = 1 + below(6)] { m_rig.spinChain().play_Click(k); }); });
         add(
             "close the window", 1, [this] { return v().isVisible(); }, [this] { v().close(); });
         add(

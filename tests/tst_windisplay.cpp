@@ -1,8 +1,5 @@
 #include "fakes.h"
 
-#include "game/linesandbets.h"
-#include "game/spinchain.h"
-
 #include <QTest>
 
 #include <algorithm>
@@ -40,7 +37,6 @@ const Flashed kLine19 = {19,
                           {10100, 6200, 11160, 6200}},
                          {3, 6}};
 
-using Stops = std::array<int, 5>;
 using Lines = std::vector<Flashed>;
 
 // Stops found with drawOf/evaluatePays, 25 lines at 1 coin, no special unless named.
@@ -82,18 +78,17 @@ private slots:
     void multipliedWildOnReel4();
 
 private:
-    Vexo& vexo() { return *m_rig->vexo; }
-    GameState& st() { return vexo().st(); }
-    Machine& machine() { return vexo().machine(); }
-    VexoControls& ui() { return vexo().ui(); }
+    Rig& game() { return *m_rig; }
+    GameState& st() { return game().st(); }
+    SpinResult& result() { return game().result(); }
+    Machine& machine() { return game().machine(); }
+    VexoControls& ui() { return game().ui(); }
+    const VexoPictures& pictures() { return game().pictures(); }
     bool picturesBuiltIn();
 
     void spin(const Stops& stops);
-    void tick(GameTimer* timer)
-    {
-        vexo().handle([timer] { timer->tickNow(); });
-    }
-    void flashTick() { tick(vexo().timers().tmrlineflash); }
+    void tick(GameTimer* timer) { game().tick(timer); }
+    void flashTick() { tick(game().timers().tmrlineflash); }
     void pressLines(int button);
     // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
     void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
@@ -117,26 +112,26 @@ void TestWinDisplay::cleanup()
 
 bool TestWinDisplay::picturesBuiltIn()
 {
-    return !vexo().ImageList1().picture(9).isNull() && !vexo().ImageList2().picture(34).isNull();
+    return !pictures().ImageList1.picture(9).isNull() && !pictures().ImageList2.picture(34).isNull();
 }
 
 void TestWinDisplay::spin(const Stops& stops)
 {
-    m_rig->rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
-    vexo().handle([this] { vexo().spin().play_Click(1); });
+    game().script(stops);
+    game().press(1);
 }
 
 void TestWinDisplay::pressLines(int button)
 {
-    vexo().handle([this, button] { vexo().linesAndBets().payline_MouseDown(button); });
-    vexo().handle([this, button] { vexo().linesAndBets().payline_MouseUp(button); });
+    game().handle([this, button] { game().linesAndBets().payline_MouseDown(button); });
+    game().handle([this, button] { game().linesAndBets().payline_MouseUp(button); });
 }
 
 void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
 {
     const int n = static_cast<int>(line.segments.size());
     for (int i = 1; i <= 6; ++i) {
-        const LineSegment& s = vexo().segments()[i];
+        const LineSegment& s = game().segments()[i];
         if (i > n) {
             QVERIFY2(!s.visible,
                      qPrintable(QStringLiteral("segment %1 is not part of line %2").arg(i).arg(line.line)));
@@ -162,17 +157,17 @@ void TestWinDisplay::noWinningLineStopsTheFlash()
 {
     spin(kQuietStops);
     QCOMPARE(machine().thiswin(), 0);
-    QVERIFY(vexo().timers().tmrlineflash->isOn());
+    QVERIFY(game().timers().tmrlineflash->isOn());
     const int pauses = m_rig->sleeper.calls;
     const int yields = m_rig->yielder.count;
 
     flashTick();
 
-    QVERIFY(!vexo().timers().tmrlineflash->isOn());
+    QVERIFY(!game().timers().tmrlineflash->isOn());
     QCOMPARE(m_rig->sleeper.calls, pauses);
     QCOMPARE(m_rig->yielder.count, yields);
     for (int i = 1; i <= 6; ++i)
-        QVERIFY(!vexo().segments()[i].visible);
+        QVERIFY(!game().segments()[i].visible);
     for (int k = 1; k <= 26; ++k)
         QVERIFY(!ui().lin[k]->isHidden());
     for (int cell = 1; cell <= 15; ++cell)
@@ -193,10 +188,10 @@ void TestWinDisplay::winningLinesTakeTurns()
     QFETCH(Lines, lines);
     spin(stops);
     for (int k = 1; k <= 25; ++k)
-        QCOMPARE(st().winningline[k] > 0,
+        QCOMPARE(result().pays.winningline[k] > 0,
                  std::any_of(lines.begin(), lines.end(), [k](auto& l) { return l.line == k; }));
     // The spin's marker loops leave the blink phase past 1, which makes the first turn start off.
-    QCOMPARE(vexo().st().counter, qint16(26));
+    QCOMPARE(game().st().counter, qint16(26));
 
     const std::array<bool, 5> firstTurn = {off, on, off, on, off};
     const std::array<bool, 5> laterTurn = {on, off, on, off, off};
@@ -216,32 +211,32 @@ void TestWinDisplay::winningLinesTakeTurns()
             QCOMPARE(m_rig->sleeper.pauses.back(), 150);
         }
     }
-    QVERIFY(vexo().timers().tmrlineflash->isOn());
+    QVERIFY(game().timers().tmrlineflash->isOn());
 }
 
 void TestWinDisplay::wildInTheFlashedLineStaysShown()
 {
     spin(kWildInLine19);
-    QCOMPARE(st().wildcell[3], qint16(9));
-    QCOMPARE(st().matchlength[19], qint16(3));
+    QCOMPARE(result().draw.wildcell[3], qint16(9));
+    QCOMPARE(result().pays.matchlength[19], qint16(3));
     Flashed line = kLine19;
     line.cells = {3, 6, 9};
 
     // A lone wild is only painted by its own animation: the flash is what shows it.
-    tick(vexo().timers().Timer4);
+    tick(game().timers().Timer4);
     QVERIFY(ui().flasher[9]->isHidden());
 
     const std::array<bool, 10> phases = {off, on, off, on, off, on, off, on, off, off};
     for (int t = 0; t < 10; ++t) {
         flashTick();
-        tick(vexo().timers().Timer4);
+        tick(game().timers().Timer4);
         checkFlash(line, phases[t], 9);
         if (QTest::currentTestFailed()) {
             qWarning("at tick %d", t + 1);
             return;
         }
         // The box shows the turning wild, one frame further each tick.
-        QVERIFY(samePicture(ui().flasher[9]->picture(), vexo().ImageList2().picture(t + 2)));
+        QVERIFY(samePicture(ui().flasher[9]->picture(), pictures().ImageList2.picture(t + 2)));
     }
 }
 
@@ -254,18 +249,18 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
 
     pressLines(2); // 5 lines: line 19 is no longer played, line 4 is
     QCOMPARE(machine().howmanylines(), qint16(5));
-    QCOMPARE(vexo().st().counter, qint16(16));
+    QCOMPARE(game().st().counter, qint16(16));
 
     // The flash goes back to line 4 with a turn of the first kind; six-segment line 19 must be gone.
     const std::array<bool, 6> phases = {off, on, off, on, off, on};
     for (int t = 0; t < 6; ++t) {
         flashTick();
         for (int i = 3; i <= 6; ++i)
-            QVERIFY2(!vexo().segments()[i].visible,
+            QVERIFY2(!game().segments()[i].visible,
                      qPrintable(QStringLiteral("tick %1, segment %2").arg(t + 1).arg(i)));
         for (int i = 1; i <= 2; ++i)
-            QCOMPARE(vexo().segments()[i].visible, phases[t]);
-        QCOMPARE(vexo().segments()[1].color, kLine4.colour);
+            QCOMPARE(game().segments()[i].visible, phases[t]);
+        QCOMPARE(game().segments()[1].color, kLine4.colour);
         QCOMPARE(ui().lin[4]->isHidden(), phases[t]);
         QVERIFY2(!ui().lin[19]->isHidden(), "the cut-short line's marker is shown again");
         for (int cell : kLine4.cells)
@@ -283,21 +278,21 @@ void TestWinDisplay::fewerLinesThanEveryWinEndTheFlash()
 
     flashTick();
 
-    QVERIFY(!vexo().timers().tmrlineflash->isOn());
+    QVERIFY(!game().timers().tmrlineflash->isOn());
     QCOMPARE(m_rig->sleeper.calls, pauses);
     // The display stays as the last tick left it; the line button itself hid the boxes.
-    QVERIFY(vexo().segments()[1].visible && vexo().segments()[2].visible);
+    QVERIFY(game().segments()[1].visible && game().segments()[2].visible);
     QVERIFY(ui().lin[4]->isHidden());
 }
 
 void TestWinDisplay::scattersCycleThroughEightColourings()
 {
     spin(kTwoScatters);
-    QCOMPARE(st().scattercell[3], qint16(7));
-    QCOMPARE(st().scattercell[5], qint16(15));
-    GameTimer* timer = vexo().timers().Timerscatters;
+    QCOMPARE(result().draw.scattercell[3], qint16(7));
+    QCOMPARE(result().draw.scattercell[5], qint16(15));
+    GameTimer* timer = game().timers().Timerscatters;
     QVERIFY(timer->isOn());
-    const QPixmap ninth = vexo().ImageList1().picture(9);
+    const QPixmap ninth = pictures().ImageList1.picture(9);
 
     for (int t = 1; t <= 20; ++t) {
         if (t == 12) {
@@ -306,7 +301,7 @@ void TestWinDisplay::scattersCycleThroughEightColourings()
             QVERIFY(ui().flasher[7]->isHidden() && ui().flasher[15]->isHidden());
         }
         tick(timer);
-        const QPixmap expected = vexo().ImageList1().picture((t - 1) % 8 + 1);
+        const QPixmap expected = pictures().ImageList1.picture((t - 1) % 8 + 1);
         for (int cell : {7, 15}) {
             QVERIFY(!ui().flasher[cell]->isHidden());
             QVERIFY2(samePicture(ui().flasher[cell]->picture(), expected),
@@ -322,9 +317,9 @@ void TestWinDisplay::scattersCycleThroughEightColourings()
 void TestWinDisplay::wildTurnsForwardsAndBack()
 {
     spin(kQuietStops);
-    st().specialcount = 2; // the wild of reel 3 beside a scatter: the animation shows its box itself
-    st().wildcell[3] = 8;
-    st().scattercell[1] = 2;
+    result().draw.specialcount = 2; // the wild of reel 3 beside a scatter: the animation shows its box itself
+    result().draw.wildcell[3] = 8;
+    result().draw.scattercell[1] = 2;
 
     // 1..18, 17..1, then every 35 ticks 2..18, 18, 17..1.
     std::vector<int> frames;
@@ -340,9 +335,9 @@ void TestWinDisplay::wildTurnsForwardsAndBack()
             frames.push_back(f);
     }
     for (size_t t = 0; t < frames.size(); ++t) {
-        tick(vexo().timers().Timer4);
+        tick(game().timers().Timer4);
         QVERIFY(!ui().flasher[8]->isHidden());
-        QVERIFY2(samePicture(ui().flasher[8]->picture(), vexo().ImageList2().picture(frames[t])),
+        QVERIFY2(samePicture(ui().flasher[8]->picture(), pictures().ImageList2.picture(frames[t])),
                  qPrintable(QStringLiteral("tick %1 should show frame %2").arg(t + 1).arg(frames[t])));
     }
 }
@@ -375,14 +370,14 @@ void TestWinDisplay::wildAnimationBySpecialsAndSeries()
         stageSeries(machine(), m_rig->rng, 0, played - 1);
     QCOMPARE(machine().freespinsplayed(), played);
     QCOMPARE(machine().freespinstotal(), total);
-    st().specialcount = static_cast<qint16>(specials);
-    st().wildcell[2] = 5;
-    const QPixmap tile = vexo().ImageList1().picture(10);
+    result().draw.specialcount = static_cast<qint16>(specials);
+    result().draw.wildcell[2] = 5;
+    const QPixmap tile = pictures().ImageList1.picture(10);
     QVERIFY(samePicture(ui().flasher[5]->picture(), tile));
 
-    tick(vexo().timers().Timer4);
+    tick(game().timers().Timer4);
 
-    QCOMPARE(samePicture(ui().flasher[5]->picture(), vexo().ImageList2().picture(1)), painted);
+    QCOMPARE(samePicture(ui().flasher[5]->picture(), pictures().ImageList2.picture(1)), painted);
     QCOMPARE(samePicture(ui().flasher[5]->picture(), tile), !painted);
     QCOMPARE(!ui().flasher[5]->isHidden(), shown);
     // A tick that steps without painting moves the turn on all the same.
@@ -398,9 +393,9 @@ void TestWinDisplay::multipliedWildWorkedExample()
     QCOMPARE(machine().thiswin(), 30);
     st().wildpicture = 26;
     st().wildstep = 0;
-    st().specialcount = 1;
-    st().wildcell[3] = 8;
-    GameTimer* timer = vexo().timers().timerwild;
+    result().draw.specialcount = 1;
+    result().draw.wildcell[3] = 8;
+    GameTimer* timer = game().timers().timerwild;
     timer->on();
 
     struct Shown {
@@ -420,7 +415,7 @@ void TestWinDisplay::multipliedWildWorkedExample()
             ++next;
         }
         QVERIFY2(
-            samePicture(ui().flasher[8]->picture(), vexo().ImageList2().overlay(frame, sign)),
+            samePicture(ui().flasher[8]->picture(), pictures().ImageList2.overlay(frame, sign)),
             qPrintable(QStringLiteral("tick %1 should show frame %2 under %3").arg(t).arg(frame).arg(sign)));
     }
     QCOMPARE(next, 6);
@@ -462,20 +457,20 @@ void TestWinDisplay::multipliedWildOnReel4()
     stageFreeSpin(machine(), m_rig->rng, win, static_cast<qint16>(multiplier));
     QCOMPARE(machine().wildmultiplier(), multiplier);
     st().wildpicture = 0;
-    st().specialcount = static_cast<qint16>(specials);
-    st().wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);
+    result().draw.specialcount = static_cast<qint16>(specials);
+    result().draw.wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);
     if (wonLine > 0) {
-        st().winningline[wonLine] = static_cast<qint16>(wonLine);
-        st().matchlength[wonLine] = static_cast<qint16>(run);
+        result().pays.winningline[wonLine] = static_cast<qint16>(wonLine);
+        result().pays.matchlength[wonLine] = static_cast<qint16>(run);
     }
     st().currentline = 3;
     st().flashstep = 2;
-    vexo().timers().timerwild->on();
+    game().timers().timerwild->on();
 
-    tick(vexo().timers().timerwild);
+    tick(game().timers().timerwild);
 
     QCOMPARE(!ui().flasher[cell]->isHidden(), drawn);
-    QCOMPARE(!samePicture(ui().flasher[cell]->picture(), vexo().ImageList1().picture(10)), drawn);
+    QCOMPARE(!samePicture(ui().flasher[cell]->picture(), pictures().ImageList1.picture(10)), drawn);
     // The gate looks at the lines without moving the line flash on.
     QCOMPARE(st().currentline, qint16(3));
     QCOMPARE(st().flashstep, qint16(2));

@@ -98,7 +98,7 @@ FrmVexoOptions* options(Rig& rig)
 
 FrmVexoOptions& openOptions(Rig& rig)
 {
-    rig.vexo->handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+    rig.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
     FrmVexoOptions* w = options(rig);
     Q_ASSERT(w);
     return *w;
@@ -118,23 +118,23 @@ template <std::size_t N> int checkedIndex(const std::array<QRadioButton*, N>& gr
     return -1;
 }
 
-bool anyHighlightBoxShown(Vexo& v)
+bool anyHighlightBoxShown(Rig& rig)
 {
     for (int k = 1; k <= 15; ++k)
-        if (!v.ui().flasher[k]->isHidden())
+        if (!rig.ui().flasher[k]->isHidden())
             return true;
     return false;
 }
 
 // Opens a window by name through its control, as the player does.
-void pressOpener(Vexo& v, const QString& opener)
+void pressOpener(Rig& rig, const QString& opener)
 {
     if (opener == "about")
-        v.ui().about->click();
+        rig.ui().about->click();
     else if (opener == "paytable")
-        v.ui().mnuviewpaytable->click();
+        rig.ui().mnuviewpaytable->click();
     else
-        QTest::mousePress(v.ui().btnoptions, Qt::LeftButton);
+        QTest::mousePress(rig.ui().btnoptions, Qt::LeftButton);
 }
 
 QWidget* openedWindow(Rig& rig, const QString& opener)
@@ -169,15 +169,15 @@ void TestWindows::openersOpenTheirWindow()
     Rig rig;
     rig.storeRecord("soundonoff", soundOn ? "-1" : "0");
     Vexo& v = rig.start();
-    VexoControls& ui = v.ui();
+    VexoControls& ui = rig.ui();
     ui.menupic->show();
     ui.pannomoney->show();
     ui.doublebutton->setEnabled(true);
-    v.timers().tmrlineflash->on();
-    v.timers().Timer4->on();
+    rig.timers().tmrlineflash->on();
+    rig.timers().Timer4->on();
     rig.sound.played.clear();
 
-    pressOpener(v, opener);
+    pressOpener(rig, opener);
 
     QWidget* w = openedWindow(rig, opener);
     QVERIFY(w);
@@ -185,8 +185,8 @@ void TestWindows::openersOpenTheirWindow()
     QVERIFY(!v.isEnabled());
     QCOMPARE(rig.sound.played, soundOn ? std::vector<int>{click} : std::vector<int>{});
     // The main window's timers keep running behind the window.
-    QVERIFY(v.timers().tmrlineflash->isOn());
-    QVERIFY(v.timers().Timer4->isOn());
+    QVERIFY(rig.timers().tmrlineflash->isOn());
+    QVERIFY(rig.timers().Timer4->isOn());
     // Only the pay table takes the not-enough-credit panel away.
     QCOMPARE(ui.pannomoney->isHidden(), opener == "paytable");
     if (opener == "options") {
@@ -226,31 +226,31 @@ void TestWindows::openersRefuse()
     Rig rig;
     store(rig, {"soundonoff=-1", "bank=1000"});
     Vexo& v = rig.start();
-    VexoControls& ui = v.ui();
+    VexoControls& ui = rig.ui();
     ui.menupic->show();
     ui.pannomoney->show();
     if (state == "series") {
-        stageSeries(v.machine(), rig.rng, 125, 0);
+        stageSeries(rig.machine(), rig.rng, 125, 0);
     } else if (state == "autoplay") {
-        v.st().autoplaymode = kAutoplayOn;
+        rig.st().autoplaymode = kAutoplayOn;
     } else if (state == "gamble") {
-        stagePaidSpin(v.machine(), rig.rng, 60);
-        QVERIFY(v.machine().enterGamble());
+        stagePaidSpin(rig.machine(), rig.rng, 60);
+        QVERIFY(rig.machine().enterGamble());
     } else if (state == "coins") {
-        v.timers().tmrcoins->on();
+        rig.timers().tmrcoins->on();
     } else if (state == "collect") {
-        stageSeries(v.machine(), rig.rng, 125, 10);
-        QVERIFY(v.machine().seriesAwaitsCollect());
+        stageSeries(rig.machine(), rig.rng, 125, 10);
+        QVERIFY(rig.machine().seriesAwaitsCollect());
     }
     rig.sound.played.clear();
 
     if (state == "spin") {
         rig.rng.push({kQuietStops[0], kQuietStops[1], kQuietStops[2], kQuietStops[3], kQuietStops[4]});
-        rig.yielder.at(1, [&] { v.handle([&] { pressOpener(v, opener); }); });
-        v.handle([&] { v.spin().play_Click(1); });
-        QCOMPARE(v.machine().record().bank, 975); // the spin went on to its end
+        rig.yielder.at(1, [&] { rig.handle([&] { pressOpener(rig, opener); }); });
+        rig.handle([&] { rig.spinChain().play_Click(1); });
+        QCOMPARE(rig.machine().record().bank, 975); // the spin went on to its end
     } else {
-        v.handle([&] { pressOpener(v, opener); });
+        rig.handle([&] { pressOpener(rig, opener); });
     }
 
     const int click = opener == "options" ? 130 : 128;
@@ -263,7 +263,7 @@ void TestWindows::openersRefuse()
     }
     if (opener == "options") {
         QVERIFY(!ui.btnoptions->isShown()); // the pressed look, until the release
-        v.handle([&] { rig.app->windowOpeners().btnoptions_MouseUp(); });
+        rig.handle([&] { rig.app->windowOpeners().btnoptions_MouseUp(); });
         QVERIFY(ui.btnoptions->isShown());
     }
 }
@@ -277,7 +277,7 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     rig.storeRecord("currentplayer", QString::fromUtf8("Zoë x"), "4");
     rig.storeRecord("bank", "77", "5"); // a record without a name is vacant
     Vexo& v = rig.start();
-    v.machine().insert(10); // since start-up: the opening saves the record first
+    rig.machine().insert(10); // since start-up: the opening saves the record first
     rig.store.values.insert("player1/bank", "300");
     const int syncs = rig.store.syncs;
 
@@ -287,13 +287,13 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     QCOMPARE(w.windowTitle(), QStringLiteral("Vexo Options"));
     QCOMPARE(rig.store.syncs, syncs + 1);
     QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("310"));
-    QCOMPARE(v.machine().record().bank, 310);
+    QCOMPARE(rig.machine().record().bank, 310);
     const QStringList names = {w.machine[1]->text(), w.machine[2]->text(), w.machine[3]->text(),
                                w.machine[4]->text(), w.machine[5]->text(), w.machine[6]->text()};
     QCOMPARE(names, (QStringList{"ANN", "BOB", "Vacant", QString::fromUtf8("ZOË X"), "Vacant", "Vacant"}));
     QCOMPARE(checkedIndex(w.machine, 1), 1);
     QCOMPARE(v.windowTitle(), kCaption + "ANN");
-    QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("310"));
+    QCOMPARE(rig.ui().PANELBANK->text(), QStringLiteral("310"));
 
     QCOMPARE(checkedIndex(w.wincounter, 1), 1);
     QCOMPARE(w.wincounter[1]->text(), QStringLiteral(" ON"));
@@ -302,10 +302,10 @@ void TestWindows::optionsOpeningListsTheSlotsAndShowsTheOptions()
     QCOMPARE(w.speedlab->text(), QStringLiteral("Current Speed =   3"));
     QCOMPARE(checkedIndex(w.Amtpayout, 0), 1);
     QCOMPARE(checkedIndex(w.sounds, 1), 1);
-    QCOMPARE(v.machine().record().reelspeed, qint16(4));
-    QCOMPARE(v.machine().record().machinepay, qint16(3));
-    QCOMPARE(v.machine().record().winroll, qint16(1));
-    QCOMPARE(v.machine().record().soundonoff, kTrue);
+    QCOMPARE(rig.machine().record().reelspeed, qint16(4));
+    QCOMPARE(rig.machine().record().machinepay, qint16(3));
+    QCOMPARE(rig.machine().record().winroll, qint16(1));
+    QCOMPARE(rig.machine().record().soundonoff, kTrue);
 
     // A first start: every slot vacant, count-up off, speed 1, payout 4 and sound off shown.
     Rig fresh;
@@ -372,10 +372,10 @@ void TestWindows::openingStatistics()
     QFETCH(int, reelspeed);
     Rig rig;
     store(rig, stored);
-    Vexo& v = rig.start();
+    rig.start();
     FrmVexoOptions& w = openOptions(rig);
     QCOMPARE(statistics(w), captions);
-    QCOMPARE(v.machine().record().reelspeed, qint16(reelspeed));
+    QCOMPARE(rig.machine().record().reelspeed, qint16(reelspeed));
 }
 
 void TestWindows::slotSwitch_data()
@@ -437,12 +437,12 @@ void TestWindows::slotSwitch()
 
     w.machine[slot]->click();
 
-    const PlayerRecord& rec = v.machine().record();
-    QCOMPARE(v.machine().currentslot(), QString::number(slot));
+    const PlayerRecord& rec = rig.machine().record();
+    QCOMPARE(rig.machine().currentslot(), QString::number(slot));
     QCOMPARE(checkedIndex(w.machine, 1), slot);
     QCOMPARE(w.machine[slot]->text(), name.isEmpty() ? QStringLiteral("Vacant") : name);
     QCOMPARE(v.windowTitle(), kCaption + name);
-    QCOMPARE(v.ui().PANELBANK->text() + "|" + v.ui().Lblcredit->text(), credit);
+    QCOMPARE(rig.ui().PANELBANK->text() + "|" + rig.ui().Lblcredit->text(), credit);
     QCOMPARE(statistics(w), captions);
     QCOMPARE((QList<int>{rec.reelspeed, rec.machinepay, rec.winroll, rec.soundonoff, rec.howmanyspins}),
              record);
@@ -459,10 +459,10 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
     store(rig, fullRecord({"currentplayer=Bob", "reelspeed=4", "bank=20"}), "2");
-    Vexo& v = rig.start();
+    rig.start();
     FrmVexoOptions& w = openOptions(rig);
     w.setspeed[3]->click();
-    QCOMPARE(v.machine().record().reelspeed, qint16(8));
+    QCOMPARE(rig.machine().record().reelspeed, qint16(8));
     w.machine[2]->click();
     w.setspeed[4]->click();
     w.btnokplayer->click();
@@ -471,7 +471,7 @@ void TestWindows::slotSwitchSavesNothingOfTheSlotLeft()
     QCOMPARE(rig.store.values.value("player1/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("10"));
     QCOMPARE(rig.store.values.value("player2/bank"), QStringLiteral("20"));
-    QCOMPARE(v.machine().record().currentplayer, QStringLiteral("Bob"));
+    QCOMPARE(rig.machine().record().currentplayer, QStringLiteral("Bob"));
 
     // The next opening starts from the slot in play.
     FrmVexoOptions& again = openOptions(rig);
@@ -484,7 +484,7 @@ void TestWindows::clickOnTheCurrentSlotKeepsItsChanges()
 {
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "reelspeed=1"}));
-    Vexo& v = rig.start();
+    rig.start();
     FrmVexoOptions& w = openOptions(rig);
     w.setspeed[3]->click();
     w.Amtpayout[2]->click();
@@ -492,8 +492,8 @@ void TestWindows::clickOnTheCurrentSlotKeepsItsChanges()
 
     w.machine[1]->click();
 
-    QCOMPARE(v.machine().record().reelspeed, qint16(8));
-    QCOMPARE(v.machine().record().machinepay, qint16(2));
+    QCOMPARE(rig.machine().record().reelspeed, qint16(8));
+    QCOMPARE(rig.machine().record().machinepay, qint16(2));
     QCOMPARE(rig.yielder.count, yields); // no switch ran
     QCOMPARE(checkedIndex(w.machine, 1), 1);
 }
@@ -503,22 +503,22 @@ void TestWindows::slotWhoseSaveFailedIsNotLeft()
     Rig rig;
     store(rig, fullRecord({"currentplayer=Ann", "bank=100"}));
     store(rig, fullRecord({"currentplayer=Bob", "bank=5"}), "2");
-    Vexo& v = rig.start();
+    rig.start();
     rig.store.syncSucceeds = false;
-    v.machine().insert(350); // coins inserted since the last save
+    rig.machine().insert(350); // coins inserted since the last save
     FrmVexoOptions& w = openOptions(rig);
 
     w.machine[2]->click();
-    QCOMPARE(v.machine().currentslot(), QStringLiteral("1"));
+    QCOMPARE(rig.machine().currentslot(), QStringLiteral("1"));
     QCOMPARE(checkedIndex(w.machine, 1), 1);
-    QCOMPARE(v.machine().record().bank, 450);
+    QCOMPARE(rig.machine().record().bank, 450);
 
     // Once the store takes the record again, the slot is saved on the way out.
     rig.store.syncSucceeds = true;
     w.machine[2]->click();
-    QCOMPARE(v.machine().currentslot(), QStringLiteral("2"));
+    QCOMPARE(rig.machine().currentslot(), QStringLiteral("2"));
     QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("450"));
-    QCOMPARE(v.machine().record().bank, 5);
+    QCOMPARE(rig.machine().record().bank, 5);
 }
 
 void TestWindows::eventsInsideTheSlotSwitchYield()
@@ -531,11 +531,11 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     // Another slot chosen while the opening's switch waits: the opening shows that slot.
     rig.yielder.at(1, [&] { options(rig)->machine[3]->click(); });
     FrmVexoOptions& w = openOptions(rig);
-    QCOMPARE(v.machine().currentslot(), QStringLiteral("3"));
+    QCOMPARE(rig.machine().currentslot(), QStringLiteral("3"));
     QCOMPARE(checkedIndex(w.machine, 1), 3);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 18) + "CY");
     QCOMPARE(v.windowTitle(), kCaption + "CY");
-    QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("30"));
+    QCOMPARE(rig.ui().PANELBANK->text(), QStringLiteral("30"));
     w.close();
 
     // Closed while a switch waits in its yield: the switch ends on the closed window, which the opener
@@ -545,7 +545,7 @@ void TestWindows::eventsInsideTheSlotSwitchYield()
     rig.yielder.at(1, [&] {
         inYield = options(rig);
         inYield->close();
-        v.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
+        rig.handle([&] { rig.app->windowOpeners().btnoptions_MouseDown(); });
         replaced = options(rig) != inYield;
     });
     FrmVexoOptions& second = openOptions(rig);
@@ -589,7 +589,7 @@ void TestWindows::nameEntry()
     Vexo& v = rig.start();
     FrmVexoOptions& w = openOptions(rig);
     const int syncs = rig.store.syncs;
-    v.ui().PANELBANK->setText(QString());
+    rig.ui().PANELBANK->setText(QString());
 
     w.player1->setText(typed);
     QTest::keyClick(w.player1, Qt::Key_Return);
@@ -602,14 +602,14 @@ void TestWindows::nameEntry()
         QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     }
     QVERIFY(w.player1->text().isEmpty());
-    QCOMPARE(v.machine().record().currentplayer, name);
+    QCOMPARE(rig.machine().record().currentplayer, name);
     QCOMPARE(w.lblcurrentplayer->text(), p("Current Player", 16) + name.toUpper());
     QCOMPARE(rig.store.syncs, syncs + (accepted ? 1 : 0));
     QCOMPARE(rig.store.values.value("player1/currentplayer"), name);
     QCOMPARE(w.machine[1]->text(), name.toUpper());
     if (accepted) {
         QCOMPARE(v.windowTitle(), kCaption + name.toUpper());
-        QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("350"));
+        QCOMPARE(rig.ui().PANELBANK->text(), QStringLiteral("350"));
     }
     // Other keys reach the box.
     QTest::keyClicks(w.player1, "ab");
@@ -715,9 +715,9 @@ void TestWindows::namesRoundTripThroughTheSettingsFile()
     IniSettingsStore ini(file);
     Ports ports{fakes.sound,   ini,           fakes.display, fakes.link,
                 fakes.sleeper, fakes.yielder, fakes.rng,     fakes.messages};
-    Vexo& v = fakes.build(ports);
+    fakes.build(ports);
     fakes.app->start();
-    QCOMPARE(v.machine().record().currentplayer, name);
+    QCOMPARE(fakes.machine().record().currentplayer, name);
     FrmVexoOptions& w = openOptions(fakes);
     QCOMPARE(w.machine[1]->text(), name.toUpper());
 }
@@ -752,7 +752,7 @@ void TestWindows::deleteDetails()
     QVERIFY(w.closed());
     QVERIFY(!w.isVisible());
     QVERIFY(v.isEnabled());
-    const PlayerRecord& r = v.machine().record();
+    const PlayerRecord& r = rig.machine().record();
     const QList<int> money = {r.bank,           r.games,        r.wager,     r.total,
                               r.amountinvested, r.howmanyspins, r.machinepay};
     QCOMPARE(money, (yes ? QList<int>{0, 0, 0, 0, 0, 0, 4} : QList<int>{300, 5, 200, 100, 5000, 2, 2}));
@@ -764,14 +764,14 @@ void TestWindows::deleteDetails()
     QCOMPARE(rig.store.values.value("notice/autoplay"), QStringLiteral("-1"));
     QCOMPARE(rig.store.syncs, syncs + (yes ? 2 : 1));
     if (yes) {
-        QCOMPARE(v.ui().PANELBANK->text(), QString());
-        QCOMPARE(v.ui().Lblcredit->text(), QString());
+        QCOMPARE(rig.ui().PANELBANK->text(), QString());
+        QCOMPARE(rig.ui().Lblcredit->text(), QString());
         QCOMPARE(statistics(w), (QStringList{p("Current Player", 17) + "ANN", p("Games Played", 24) + "0",
                                              p("Total Wagered", 24) + "0", p("Total Won", 28) + "0",
                                              p("Winning/Losing", 25) + "0", p("Returned To Player     %", 25),
                                              p("Total Invested", 27) + "0", p("Freespins Won", 18) + "0"}));
     } else {
-        QCOMPARE(v.ui().PANELBANK->text(), QStringLiteral("300"));
+        QCOMPARE(rig.ui().PANELBANK->text(), QStringLiteral("300"));
     }
 }
 
@@ -793,10 +793,10 @@ void TestWindows::closing()
     Vexo& v = rig.start();
     FrmVexoOptions& w = openOptions(rig);
     w.machine[2]->click();
-    QCOMPARE(v.machine().record().reelspeed, qint16(0));
-    v.ui().flasher[4]->show();
-    v.ui().flasher[12]->show();
-    v.ui().doublebutton->setEnabled(true);
+    QCOMPARE(rig.machine().record().reelspeed, qint16(0));
+    rig.ui().flasher[4]->show();
+    rig.ui().flasher[12]->show();
+    rig.ui().doublebutton->setEnabled(true);
     w.player1->setText("half typed");
     const int syncs = rig.store.syncs;
 
@@ -809,10 +809,10 @@ void TestWindows::closing()
     QVERIFY(!w.isVisible());
     QVERIFY(v.isEnabled());
     QVERIFY(v.isVisible());
-    QVERIFY(!anyHighlightBoxShown(v));
-    QVERIFY(!v.ui().doublebutton->isEnabled());
+    QVERIFY(!anyHighlightBoxShown(rig));
+    QVERIFY(!rig.ui().doublebutton->isEnabled());
     QVERIFY(w.player1->text().isEmpty());
-    QCOMPARE(v.machine().record().reelspeed, qint16(1));
+    QCOMPARE(rig.machine().record().reelspeed, qint16(1));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.syncs, syncs + saves);
 }
@@ -848,12 +848,12 @@ void TestWindows::optionButtons()
         Rig rig;
         store(rig, fullRecord({start, QStringLiteral("winroll=%1").arg(value == 1 ? 0 : 1), "reelspeed=10",
                                "machinepay=2"}));
-        Vexo& v = rig.start();
+        rig.start();
         FrmVexoOptions& w = openOptions(rig);
         const int syncs = rig.store.syncs;
         rig.sound.played.clear();
         for (int click = 0; click < 2; ++click) {
-            const PlayerRecord& r = v.machine().record();
+            const PlayerRecord& r = rig.machine().record();
             QString shown;
             if (group == "Amtpayout") {
                 w.Amtpayout[index]->click();
@@ -942,7 +942,7 @@ void TestWindows::aboutWindow()
     Rig rig;
     Vexo& v = rig.start();
     for (int opening = 1; opening <= 2; ++opening) {
-        v.ui().about->click();
+        rig.ui().about->click();
         AboutVexo* a = rig.app->windowOpeners().aboutWindow();
         QVERIFY(a->isVisible());
         QCOMPARE(a->windowTitle(), QStringLiteral("About vavur_vexo"));
@@ -986,8 +986,8 @@ void TestWindows::aboutWindowCloses()
     QFETCH(QString, how);
     Rig rig;
     Vexo& v = rig.start();
-    v.ui().menupic->show();
-    v.ui().about->click();
+    rig.ui().menupic->show();
+    rig.ui().about->click();
     AboutVexo* a = rig.app->windowOpeners().aboutWindow();
 
     if (how == "ok")
@@ -1001,7 +1001,7 @@ void TestWindows::aboutWindowCloses()
 
     QVERIFY(!a->isVisible());
     QVERIFY(v.isEnabled());
-    QVERIFY(v.ui().menupic->isHidden());
+    QVERIFY(rig.ui().menupic->isHidden());
     QVERIFY(rig.link.opened.empty());
 }
 
@@ -1017,8 +1017,8 @@ void TestWindows::paytableWindow()
     QFETCH(bool, byButton);
     Rig rig;
     Vexo& v = rig.start();
-    v.ui().pannomoney->show();
-    v.ui().mnuviewpaytable->click();
+    rig.ui().pannomoney->show();
+    rig.ui().mnuviewpaytable->click();
     VexoPays* pays = rig.app->windowOpeners().pays();
     QVERIFY(pays->isVisible());
     QCOMPARE(pays->windowTitle(), QStringLiteral("VEXO PAYTABLE"));
@@ -1033,7 +1033,7 @@ void TestWindows::paytableWindow()
 
     QVERIFY(!pays->isVisible());
     QVERIFY(v.isEnabled());
-    QVERIFY(v.ui().pannomoney->isHidden());
+    QVERIFY(rig.ui().pannomoney->isHidden());
 }
 
 QTEST_MAIN(TestWindows)

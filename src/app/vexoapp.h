@@ -1,22 +1,35 @@
 #pragma once
 
+#include "common/machine.h"
 #include "common/ports.h"
+#include "common/soundbank.h"
+#include "common/spinresult.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
 
 #include <memory>
 
 namespace vexo {
 
+class Autoplay;
+class CoinSlot;
+class FreeSpins;
 class Gamble;
+class Keyboard;
 class LineFlash;
+class LinesAndBets;
 class MultiplierWildAnimation;
+class Pacer;
 class PaylineView;
 class ScatterAnimation;
+class SpinChain;
 class Vexo;
 class WildAnimation;
+class WinCounter;
 class WindowOpeners;
 
-// The whole game: the main window with its win display, its gamble and the openers of its secondary
-// windows, each handed the parts of the main window it works on.
+// The whole game: the machine, the main window, and the subsystems that play on it, each handed the
+// parts it works on.
 class VexoApp {
 public:
     explicit VexoApp(const Ports& ports);
@@ -26,15 +39,45 @@ public:
 
     // Start-up: shows the main window and reads the current player.
     void start();
+    // Every event of the game enters through here.
+    template <typename F> void handle(F&& handler) { m_entry.handle(std::forward<F>(handler)); }
+    // A request to end from the system or the desktop session: the exit, without waiting for the player
+    // to answer an open message box.
+    void terminate();
 
     Vexo& window() { return *m_window; }
+    Machine& machine() { return m_machine; }
+    GameState& state() { return m_state; }
+    SpinResult& result() { return m_result; }
+    SoundBank& sounds() { return m_sounds; }
+    Pacer& pacer() { return *m_pacer; }
+    SpinChain& spin() { return *m_spin; }
+    FreeSpins& freeSpins() { return *m_freeSpins; }
+    Autoplay& autoplay() { return *m_autoplay; }
+    Keyboard& keyboard() { return *m_keyboard; }
+    LinesAndBets& linesAndBets() { return *m_linesAndBets; }
+    CoinSlot& coinSlot() { return *m_coinSlot; }
     Gamble& gamble() { return *m_gamble; }
     PaylineView& paylineView() { return *m_paylineView; }
     WindowOpeners& windowOpeners() { return *m_windowOpeners; }
 
 private:
-    // Declared first: the parts below refer to it and go before it.
+    const Ports m_ports;
+    Machine m_machine;
+    SoundBank m_sounds;
+    GameState m_state;
+    SpinResult m_result;
+    EventEntry m_entry;
+    // The window goes after every part that refers to it.
     std::unique_ptr<Vexo> m_window;
+    std::unique_ptr<Pacer> m_pacer;
+    std::unique_ptr<FreeSpins> m_freeSpins;
+    std::unique_ptr<SpinChain> m_spin;
+    std::unique_ptr<Autoplay> m_autoplay;
+    std::unique_ptr<Keyboard> m_keyboard;
+    std::unique_ptr<LinesAndBets> m_linesAndBets;
+    std::unique_ptr<CoinSlot> m_coinSlot;
+    std::unique_ptr<WinCounter> m_winCounter;
     std::unique_ptr<LineFlash> m_lineFlash;
     std::unique_ptr<ScatterAnimation> m_scatterAnimation;
     std::unique_ptr<WildAnimation> m_wildAnimation;

@@ -3,6 +3,7 @@
 #include "multiplier.h"
 #include "paytable.h"
 #include "ports.h"
+#include "statistics.h"
 
 #include <QTextStream>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr qint64 kMost = std::numeric_limits<qint32>::max();
 constexpr qint64 kLeast = std::numeric_limits<qint32>::min();
 constexpr qint16 kMostCount = std::numeric_limits<qint16>::max();
-constexpr qint16 kDefaultPayout = 4;
+constexpr qint16 kDefaultPayout = kPayoutLevels[0];
 
 bool inRange(qint64 value)
 {
@@ -56,12 +57,23 @@ bool Machine::switchSlot(const QString& slot)
     m_record.soundonoff = sound;
     m_record.machinepay = kDefaultPayout;
     recordReadOnSwitch(m_store, m_slot, m_record);
+    if (m_record.games != 0) {
+        const auto captions = statisticsCaptions(m_record, StatsColumn::slotSwitch);
+        if (std::any_of(captions.begin(), captions.end(), [](const auto& caption) { return !caption; }))
+            m_record.reelspeed = 1;
+    }
     return true;
 }
 
 void Machine::rename(const QString& name)
 {
     m_record.currentplayer = name;
+}
+
+void Machine::settleReelSpeed()
+{
+    if (m_record.reelspeed == 0)
+        m_record.reelspeed = 1;
 }
 
 bool Machine::clearPlayer()
@@ -125,6 +137,11 @@ bool Machine::maySpin() const
     // its collect, which a paid spin would skip.
     return m_phase.quiet() &&
            (m_phase.play == Phase::Play::idle || m_phase.play == Phase::Play::seriesRunning);
+}
+
+bool Machine::mayOpenOptions(bool autoplayOn, bool coinsDropping) const
+{
+    return m_phase.quiet() && m_phase.play == Phase::Play::idle && !autoplayOn && !coinsDropping;
 }
 
 qint64 Machine::held() const
@@ -194,17 +211,23 @@ bool Machine::spinFits() const
            fitsAfter(largest - stake(), largest);
 }
 
+bool Machine::takesBack(qint32 win, Rng& rng)
+{
+    const bool drawnOne = rng.draw(m_record.machinepay) == 1;
+    if (drawnOne || win <= 2 * stake())
+        return false;
+    m_thiswin = 0;
+    m_wildmultiplier = 1;
+    return true;
+}
+
 Machine::Booking Machine::bookPaidSpin(qint32 win, Rng& rng)
 {
     if (!m_phase.spinRunning() || freespinmode() || m_spinBooked || !covers() || !spinFits() || win < 0 ||
         win > largestSpinWin(m_howmanylines, m_betperline))
         return Booking::refused;
-    const bool drawnOne = rng.draw(m_record.machinepay) == 1;
-    if (!drawnOne && win > 2 * stake()) {
-        m_thiswin = 0;
-        m_wildmultiplier = 1;
+    if (takesBack(win, rng))
         return Booking::takenBack;
-    }
     m_record.bank -= stake();
     m_record.wager += stake();
     m_record.games += 1;
@@ -223,23 +246,14 @@ Machine::Booking Machine::bookFreeSpin(qint32 win, qint16 multiplier, Rng& rng)
         multiplier > kLargestMultiplier)
         return Booking::refused;
     const qint32 multiplied = win * multiplier;
-    const bool drawnOne = rng.draw(m_record.machinepay) == 1;
-    if (!drawnOne && multiplied > 2 * stake()) {
-        m_thiswin = 0;
-        m_wildmultiplier = 1;
+    if (takesBack(multiplied, rng))
         return Booking::takenBack;
-    }
     m_record.total += multiplied;
     m_thiswin = m_unplaced = multiplied;
     m_wildmultiplier = multiplier;
     m_spinBooked = true;
     save();
     return Booking::stands;
-}
-
-void Machine::creditWin()
-{
-    placeUnplacedWin();
 }
 
 void Machine::awardSeries(int specialcount)
@@ -279,6 +293,14 @@ bool Machine::collectSeries()
     m_phase.play = Phase::Play::idle;
     save();
     return true;
+}
+
+bool Machine::giveUpSeries()
+{
+    if (!freespinmode() || m_unplaced != 0)
+        return false;
+    m_phase.play = Phase::Play::seriesAwaitsCollect;
+    return collectSeries();
 }
 
 void Machine::offerGamble()

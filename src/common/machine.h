@@ -6,10 +6,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 namespace vexo {
 
 class Rng;
 class SettingsStore;
+
+// The payout levels a player can choose, the first one the level of a new player: a result that pays
+// more than twice the stake stands only when a draw of 1..level gives 1.
+inline constexpr std::array<qint16, 3> kPayoutLevels = {4, 3, 2};
 
 // The slot machine as its rules see it: the current player's record, the stake, the coins on their
 // way between the credit and a series or a gamble, and the phase of play.
@@ -31,14 +37,17 @@ public:
     // nothing else.
     void open(const QString& slot);
     // A switch of player slot: a fresh record that keeps the sound setting in force, pays at level 4,
-    // and takes whatever the slot holds. Refused while coins are on their way, and when the record left
-    // behind cannot be saved.
+    // and takes whatever the slot holds; the speed falls back to 1 where the slot's record does not
+    // read or its statistics cannot be shown. Refused while coins are on their way, and when the record
+    // left behind cannot be saved.
     bool switchSlot(const QString& slot);
     void rename(const QString& name);
     // The player starts again from nothing: credit and statistics cleared, payout back to level 4.
     bool clearPlayer();
     void setPayout(qint16 machinepay) { m_record.machinepay = machinepay; }
     void setReelSpeed(qint16 reelspeed) { m_record.reelspeed = reelspeed; }
+    // A speed of 0 is no speed: it becomes 1 before the reels turn and when the options window closes.
+    void settleReelSpeed();
     void setSound(qint16 soundonoff) { m_record.soundonoff = soundonoff; }
     void setWinRoll(qint16 winroll) { m_record.winroll = winroll; }
 
@@ -63,12 +72,20 @@ public:
     bool betRunning() const { return m_phase.betRunning(); }
     bool gambleOpen() const { return m_phase.gambleOpen(); }
     bool seriesAwaitsCollect() const { return m_phase.seriesAwaitsCollect(); }
+    // From an award to the collect of the series total: notes are refused and the secondary windows stay
+    // shut.
+    bool seriesUnderWay() const { return freespinmode() || seriesAwaitsCollect(); }
     // The one rule that decides whether a press of a bet button may start a spin now.
     bool maySpin() const;
+    // The options window can change the player and the stake's record: it opens only over the base game
+    // at rest, with no autoplay and no coins still dropping in.
+    bool mayOpenOptions(bool autoplayOn, bool coinsDropping) const;
 
     // Coins and notes. Refused when the credit, with everything on its way to it, or the amount
     // inserted would leave the range.
     bool insert(qint32 coins);
+    // Notes are not taken from a series' award until its total is collected; coins still drop in.
+    bool takesNotes() const { return !seriesUnderWay(); }
 
     // A spin, from the press of a bet button to its end; it is free while a series runs.
     bool beginSpin();
@@ -84,8 +101,6 @@ public:
     // Books a free spin's win times the multiplier in force after it, under the same payout control;
     // a result taken back resets the multiplier to 1.
     Booking bookFreeSpin(qint32 win, qint16 multiplier, Rng& rng);
-    // A paid spin's booked win goes into the credit.
-    void creditWin();
     qint32 thiswin() const { return m_thiswin; }
     qint16 wildmultiplier() const { return m_wildmultiplier; }
 
@@ -96,6 +111,10 @@ public:
     bool countFreeSpin();
     // The total of a finished series goes into the credit and is then on offer to the gamble.
     bool collectSeries();
+    // A series whose next spin could not be booked ends at once: its total so far is collected and the
+    // spins not played are given up, as at an exit.
+    bool giveUpSeries();
+    qint16 spinsLeft() const { return static_cast<qint16>(m_freespinstotal - 1 - m_freespinsplayed); }
     qint16 freespinstotal() const { return m_freespinstotal; }
     qint16 freespinsplayed() const { return m_freespinsplayed; }
     qint32 freespinwin() const { return m_freespinwin; }
@@ -137,6 +156,9 @@ private:
     bool fitsAfter(qint64 heldChange, qint64 totalChange) const;
     bool mayChangeStake() const;
     bool mayChangePlayer() const;
+    // Payout control: a result that pays more than twice the stake stands only when a draw of
+    // 1..machinepay gives 1. A result taken back leaves no win and the multiplier at 1.
+    bool takesBack(qint32 win, Rng& rng);
     // A booked win goes into the series total while a series is on, else into the credit.
     void placeUnplacedWin();
     void closeGamble();

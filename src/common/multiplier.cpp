@@ -1,6 +1,7 @@
 #include "multiplier.h"
 
 #include "ports.h"
+#include "spinresult.h"
 
 namespace vexo {
 namespace {
@@ -21,6 +22,20 @@ qint16 drawMultiplier(Rng& rng)
         if (d <= entry.upTo)
             return entry.factor;
     return kMultipliers[0].factor;
+}
+
+MultiplierDraw freeSpinMultiplier(const SpinResult& result, qint16 inForce, Rng& rng)
+{
+    const auto& wildcell = result.draw.wildcell;
+    MultiplierDraw multiplier{inForce, false};
+    const auto draw = [&] { multiplier = {drawMultiplier(rng), true}; };
+    if (wildcell[3] > 0 && result.anyLineWon(3))
+        draw();
+    if (wildcell[4] > 0 && result.anyLineWon(4))
+        draw();
+    if (wildcell[2] > 0 || wildcell[3] > 0 || (wildcell[4] > 0 && result.draw.specialcount > 1))
+        draw();
+    return multiplier;
 }
 
 qint16 multiplierSignEnd(int factor)

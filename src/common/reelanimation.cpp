@@ -12,22 +12,21 @@ constexpr int kSettleStep = 20;
 // Added to the top of the reel whose cycles run; reel 5's is larger on purpose.
 constexpr int kOwnOffset[kReels] = {0, 600, 600, 0, 2980};
 
-struct SpeedRow {
-    int speed;
-    ReelSpeed row;
-};
-constexpr SpeedRow kSpeedTable[] = {
-    {1, {1875, 1, 10}}, {2, {1000, 2, 6}}, {4, {800, 3, 6}}, {8, {600, 4, 7}}, {10, {400, 5, 3}},
-};
+// By the speeds of kReelSpeeds.
+constexpr std::array<ReelSpeed, kReelSpeeds.size()> kSpeedRows = {{
+    {1875, 1, 10},
+    {1000, 2, 6},
+    {800, 3, 6},
+    {600, 4, 7},
+    {400, 5, 3},
+}};
 
 } // namespace
 
 ReelSpeed reelSpeedRow(int reelspeed)
 {
-    for (const SpeedRow& entry : kSpeedTable)
-        if (entry.speed == reelspeed)
-            return entry.row;
-    return kSpeedTable[0].row;
+    const auto* speed = std::find(kReelSpeeds.begin(), kReelSpeeds.end(), reelspeed);
+    return speed == kReelSpeeds.end() ? kSpeedRows[0] : kSpeedRows[speed - kReelSpeeds.begin()];
 }
 
 int framePause(int reelspeed)

@@ -5,10 +5,15 @@
 
 #include "reelmodel.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <vector>
 
 namespace vexo {
+
+// The reel speeds a player can choose, fastest first.
+inline constexpr std::array<qint16, 5> kReelSpeeds = {1, 2, 4, 8, 10};
 
 struct ReelSpeed {
     int step;   // twips per frame

@@ -25,7 +25,7 @@ constexpr Symbol kStripExtras[kReels][5] = {
     {king, queen, hippie, waitress, queen},
 };
 
-constexpr int kCells[kRows][kReels] = {
+constexpr int kCellNumbers[kRows][kReels] = {
     {1, 6, 7, 12, 13},
     {2, 5, 8, 11, 14},
     {3, 4, 9, 10, 15},
@@ -116,7 +116,7 @@ Symbol pictureStripCell(int reel, int cell)
 
 int cellOf(int reel, Row row)
 {
-    return kCells[static_cast<int>(row) - 1][reel - 1];
+    return kCellNumbers[static_cast<int>(row) - 1][reel - 1];
 }
 
 int reelOfCell(int cell)
@@ -128,7 +128,7 @@ Row rowOfCell(int cell)
 {
     const int reel = reelOfCell(cell);
     for (int r = 0; r < kRows; ++r)
-        if (kCells[r][reel - 1] == cell)
+        if (kCellNumbers[r][reel - 1] == cell)
             return static_cast<Row>(r + 1);
     return Row::top;
 }

@@ -28,6 +28,7 @@ enum class Row : std::uint8_t { top = 1, middle, bottom };
 
 inline constexpr int kReels = 5;
 inline constexpr int kRows = 3;
+inline constexpr int kCells = kReels * kRows;
 inline constexpr int kStripLength = 24;
 inline constexpr int kStops = 22;
 inline constexpr int kPaylines = 25;

@@ -55,4 +55,12 @@ LinePays evaluatePays(const ReelDraw& draw, int howmanylines, int betperline)
     return result;
 }
 
+bool SpinResult::anyLineWon(int reels) const
+{
+    for (int line = 1; line <= kPaylines; ++line)
+        if (pays.matchlength[line] >= reels)
+            return true;
+    return false;
+}
+
 } // namespace vexo

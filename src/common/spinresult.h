@@ -1,6 +1,6 @@
 #pragma once
 
-// A drawn reel result and its pays, as plain values: the main window copies them into its state.
+// A drawn reel result and its pays, as plain values.
 
 #include "reelmodel.h"
 
@@ -34,5 +34,15 @@ struct LinePays {
 
 // The special pay and the line pays of lines 1..howmanylines.
 LinePays evaluatePays(const ReelDraw& draw, int howmanylines, int betperline);
+
+// One spin's result: what the reels show and what it pays. Empty from the start of a spin until its
+// draw and evaluation fill it.
+struct SpinResult {
+    ReelDraw draw;
+    LinePays pays;
+
+    // A played line won on `reels` reels or more.
+    bool anyLineWon(int reels) const;
+};
 
 } // namespace vexo

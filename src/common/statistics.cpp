@@ -1,5 +1,7 @@
 #include "statistics.h"
 
+#include "playername.h"
+
 #include <cmath>
 #include <limits>
 
@@ -41,7 +43,7 @@ std::optional<QString> returned(const PlayerRecord& r)
 
 QString currentPlayerCaption(const QString& name, int prefixLength)
 {
-    return QStringLiteral("Current Player").leftJustified(prefixLength) + name.toUpper();
+    return QStringLiteral("Current Player").leftJustified(prefixLength) + shownName(name).toUpper();
 }
 
 std::array<std::optional<QString>, kStatLabels> statisticsCaptions(const PlayerRecord& r, StatsColumn column)
@@ -57,7 +59,7 @@ std::array<std::optional<QString>, kStatLabels> statisticsCaptions(const PlayerR
         captions[k] = prefix;
     }
     captions[int(StatLabel::currentplayer)] =
-        *captions[int(StatLabel::currentplayer)] + r.currentplayer.toUpper();
+        *captions[int(StatLabel::currentplayer)] + shownName(r.currentplayer).toUpper();
     if (!values)
         return captions;
 

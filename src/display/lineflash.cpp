@@ -1,6 +1,8 @@
 #include "lineflash.h"
 
 #include "common/machine.h"
+#include "common/spinresult.h"
+#include "game/durations.h"
 #include "game/evententry.h"
 #include "game/gamestate.h"
 #include "game/pacer.h"
@@ -9,14 +11,9 @@
 #include "widgets/gametimer.h"
 
 namespace vexo {
-namespace {
-constexpr int kTicksPerLine = 5;
-constexpr int kTickPauseMs = 150;
-} // namespace
-
-LineFlash::LineFlash(const Machine& machine, GameState& state, ReelArea& reels, PaylineSegments& segments,
-                     Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry)
-    : m_machine(machine), m_st(state), m_reels(reels), m_segments(segments), m_pacer(pacer),
+LineFlash::LineFlash(const Machine& machine, const SpinResult& result, GameState& state, ReelArea& reels,
+                     PaylineSegments& segments, Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry)
+    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_segments(segments), m_pacer(pacer),
       m_timer(tmrlineflash)
 {
     entry.connect(&tmrlineflash, &GameTimer::ticked, &m_connections, [this] { tmrlineflash_Timer(); });
@@ -26,7 +23,7 @@ void LineFlash::showMarker(int line, bool shown)
 {
     m_reels.lin[line]->setVisible(shown);
     if (line == 1)
-        m_reels.lin[26]->setVisible(shown);
+        m_reels.lin[kMarkers]->setVisible(shown);
 }
 
 void LineFlash::tmrlineflash_Timer()
@@ -34,10 +31,11 @@ void LineFlash::tmrlineflash_Timer()
     GameState& st = m_st;
     qint16& counter = st.counter;
     const int lines = m_machine.howmanylines();
+    const LinePays& pays = m_result.pays;
 
     int winners = 0;
     for (int line = 1; line <= lines; ++line)
-        if (st.winningline[line] > 0)
+        if (pays.winningline[line] > 0)
             ++winners;
     if (winners == 0) {
         m_timer.off();
@@ -51,7 +49,7 @@ void LineFlash::tmrlineflash_Timer()
             st.currentline = 1;
             st.flashstep = 1;
         }
-        if (st.winningline[st.currentline] == 0 || st.flashstep > kTicksPerLine) {
+        if (pays.winningline[st.currentline] == 0 || st.flashstep > ticks::perFlashedLine) {
             ++st.currentline;
             st.flashstep = 1;
             continue;
@@ -60,11 +58,11 @@ void LineFlash::tmrlineflash_Timer()
     }
     if (counter > 1)
         counter = 0;
-    if (st.flashstep == kTicksPerLine)
+    if (st.flashstep == ticks::perFlashedLine)
         counter = 0;
     const bool on = counter == 1;
 
-    const int line = st.winningline[st.currentline];
+    const int line = pays.winningline[st.currentline];
     if (line >= 1 && line <= kPaylines) {
         // Segments the line does not use are hidden too: a line with fewer segments may follow one whose
         // last tick was left standing.
@@ -76,18 +74,18 @@ void LineFlash::tmrlineflash_Timer()
         m_markedLine = line;
 
         const auto cells = paylineCells(st.currentline);
-        const int reels = st.matchlength[st.currentline];
+        const int reels = pays.matchlength[st.currentline];
         if (reels >= 2 && reels <= kReels) {
             for (int reel = 1; reel <= reels; ++reel) {
                 const int cell = cells[reel - 1];
-                const bool wildStays = reel >= 2 && reel <= 4 && cell == st.wildcell[reel];
+                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_result.draw.wildcell[reel];
                 m_reels.flasher[cell]->setVisible(wildStays || on);
             }
         }
         m_pacer.yield();
     }
     m_pacer.repaintWindow();
-    m_pacer.pause(kTickPauseMs);
+    m_pacer.pause(pauseMs::lineFlash);
 }
 
 } // namespace vexo

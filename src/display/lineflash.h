@@ -11,13 +11,14 @@ class Pacer;
 class PaylineSegments;
 struct GameState;
 struct ReelArea;
+struct SpinResult;
 
 // The winning paylines take turns, five ticks each: the line's segments, its marker and the boxes over
 // its winning cells blink together.
 class LineFlash {
 public:
-    LineFlash(const Machine& machine, GameState& state, ReelArea& reels, PaylineSegments& segments,
-              Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry);
+    LineFlash(const Machine& machine, const SpinResult& result, GameState& state, ReelArea& reels,
+              PaylineSegments& segments, Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry);
 
     void tmrlineflash_Timer();
 
@@ -25,6 +26,7 @@ private:
     void showMarker(int line, bool shown);
 
     const Machine& m_machine;
+    const SpinResult& m_result;
     GameState& m_st;
     ReelArea& m_reels;
     PaylineSegments& m_segments;

@@ -2,6 +2,7 @@
 
 #include "common/machine.h"
 #include "common/multiplier.h"
+#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/gamestate.h"
 #include "game/vexocontrols.h"
@@ -15,10 +16,10 @@ constexpr int kWildFrames = 17;
 
 } // namespace
 
-MultiplierWildAnimation::MultiplierWildAnimation(const Machine& machine, GameState& state, ReelArea& reels,
-                                                 const ImageList& wilds, GameTimer& timerwild,
-                                                 EventEntry& entry)
-    : m_machine(machine), m_st(state), m_reels(reels), m_wilds(wilds)
+MultiplierWildAnimation::MultiplierWildAnimation(const Machine& machine, const SpinResult& result,
+                                                 GameState& state, ReelArea& reels, const ImageList& wilds,
+                                                 GameTimer& timerwild, EventEntry& entry)
+    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds)
 {
     entry.connect(&timerwild, &GameTimer::ticked, &m_connections, [this] { timerwild_Timer(); });
 }
@@ -38,9 +39,10 @@ void MultiplierWildAnimation::timerwild_Timer()
     if (++st.wildstep > kWildFrames)
         st.wildstep = 1;
 
-    const auto wildOn = [&st](int reel) {
-        const int cell = st.wildcell[reel];
-        return cell >= 1 && cell <= 15 && reelOfCell(cell) == reel ? cell : 0;
+    const ReelDraw& draw = m_result.draw;
+    const auto wildOn = [&draw](int reel) {
+        const int cell = draw.wildcell[reel];
+        return cell >= 1 && cell <= kCells && reelOfCell(cell) == reel ? cell : 0;
     };
     if (const int cell = wildOn(2))
         drawBox(cell);
@@ -48,9 +50,9 @@ void MultiplierWildAnimation::timerwild_Timer()
         drawBox(cell);
     // Reel 4's wild shows its sign only beside another special, or when every played line won on three
     // or more reels.
-    if (st.specialcount < 2)
+    if (draw.specialcount < 2)
         for (int line = 1; line <= machine.howmanylines(); ++line)
-            if (st.matchlength[line] < 3)
+            if (m_result.pays.matchlength[line] < 3)
                 return;
     if (const int cell = wildOn(4))
         drawBox(cell);

@@ -9,13 +9,14 @@ class GameTimer;
 class ImageList;
 class Machine;
 struct GameState;
+struct SpinResult;
 struct ReelArea;
 
 // After a winning free spin the wilds in view turn with the sign of the multiplier in force over them.
 class MultiplierWildAnimation {
 public:
-    MultiplierWildAnimation(const Machine& machine, GameState& state, ReelArea& reels, const ImageList& wilds,
-                            GameTimer& timerwild, EventEntry& entry);
+    MultiplierWildAnimation(const Machine& machine, const SpinResult& result, GameState& state,
+                            ReelArea& reels, const ImageList& wilds, GameTimer& timerwild, EventEntry& entry);
 
     void timerwild_Timer();
 
@@ -23,6 +24,7 @@ private:
     void drawBox(int cell);
 
     const Machine& m_machine;
+    const SpinResult& m_result;
     GameState& m_st;
     ReelArea& m_reels;
     const ImageList& m_wilds;

@@ -10,10 +10,6 @@
 #include "game/vexotimers.h"
 
 namespace vexo {
-namespace {
-constexpr int kMarkers = 26; // one per payline, and a second one for line 1 on the right
-constexpr int kCells = kReels * kRows;
-} // namespace
 
 PaylineView::PaylineView(const Parts& parts) : m_p(parts)
 {
@@ -32,11 +28,6 @@ void PaylineView::lin_MouseMove(int Index)
     if (Index < 1 || Index > kMarkers)
         return;
     m_p.segments.draw(Index == kMarkers ? 1 : Index, true);
-}
-
-bool PaylineView::seriesUnderWay() const
-{
-    return m_p.machine.freespinmode() || m_p.machine.freespinstotal() > 0;
 }
 
 void PaylineView::viewpaylines_Click()
@@ -85,7 +76,7 @@ void PaylineView::Btnreturn2game_Click()
 
     timers.tmrlineflash->on();
     // A series stopped autoplay's timer at its award and its end starts it again.
-    if (st.autoplaymode > 0 && !seriesUnderWay())
+    if (st.autoplaymode > 0 && !m_p.machine.seriesUnderWay())
         timers.tmrautospin->on();
     m_p.segments.hide();
     for (int reel = 1; reel <= kReels; ++reel)
@@ -95,7 +86,7 @@ void PaylineView::Btnreturn2game_Click()
     for (int cell = 1; cell <= kCells; ++cell)
         ui.flasher[cell]->hide();
     // The bar stays away from a series' award until its collect, as it was before the view.
-    if (!seriesUnderWay())
+    if (!m_p.machine.seriesUnderWay())
         ui.panfreespin->show();
     // The entry hid the collect button: without it a finished series' total could never be collected.
     if (m_p.machine.seriesAwaitsCollect()) {

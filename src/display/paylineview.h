@@ -36,8 +36,6 @@ public:
     void Btnreturn2game_Click();
 
 private:
-    bool seriesUnderWay() const;
-
     Parts m_p;
     QObject m_connections;
 };

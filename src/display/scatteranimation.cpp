@@ -1,5 +1,6 @@
 #include "scatteranimation.h"
 
+#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/gamestate.h"
 #include "game/vexocontrols.h"
@@ -11,9 +12,9 @@ namespace {
 constexpr int kColourings = 8; // the ninth colouring of the list is not part of the cycle
 } // namespace
 
-ScatterAnimation::ScatterAnimation(GameState& state, ReelArea& reels, const ImageList& colourings,
-                                   GameTimer& Timerscatters, EventEntry& entry)
-    : m_st(state), m_reels(reels), m_colourings(colourings)
+ScatterAnimation::ScatterAnimation(const SpinResult& result, GameState& state, ReelArea& reels,
+                                   const ImageList& colourings, GameTimer& Timerscatters, EventEntry& entry)
+    : m_result(result), m_st(state), m_reels(reels), m_colourings(colourings)
 {
     entry.connect(&Timerscatters, &GameTimer::ticked, &m_connections, [this] { Timerscatters_Timer(); });
 }
@@ -24,8 +25,8 @@ void ScatterAnimation::Timerscatters_Timer()
     if (++st.scatterframe > kColourings)
         st.scatterframe = 1;
     for (int reel = 1; reel <= kReels; ++reel) {
-        const int cell = st.scattercell[reel];
-        if (cell < 1 || cell > 15 || reelOfCell(cell) != reel)
+        const int cell = m_result.draw.scattercell[reel];
+        if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
         m_reels.flasher[cell]->setPicture(m_colourings.picture(st.scatterframe));
         m_reels.flasher[cell]->show();

@@ -1,6 +1,7 @@
 #include "wildanimation.h"
 
 #include "common/machine.h"
+#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/gamestate.h"
 #include "game/vexocontrols.h"
@@ -13,9 +14,9 @@ constexpr int kFrames = 18;
 constexpr int kCycleTicks = 35;
 } // namespace
 
-WildAnimation::WildAnimation(const Machine& machine, GameState& state, ReelArea& reels,
-                             const ImageList& wilds, GameTimer& Timer4, EventEntry& entry)
-    : m_machine(machine), m_st(state), m_reels(reels), m_wilds(wilds)
+WildAnimation::WildAnimation(const Machine& machine, const SpinResult& result, GameState& state,
+                             ReelArea& reels, const ImageList& wilds, GameTimer& Timer4, EventEntry& entry)
+    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds)
 {
     entry.connect(&Timer4, &GameTimer::ticked, &m_connections, [this] { Timer4_Timer(); });
 }
@@ -23,7 +24,7 @@ WildAnimation::WildAnimation(const Machine& machine, GameState& state, ReelArea&
 void WildAnimation::Timer4_Timer()
 {
     GameState& st = m_st;
-    const bool manySpecials = st.specialcount >= 2;
+    const bool manySpecials = m_result.draw.specialcount >= 2;
     // From the first free spin on, the multiplied wild has the boxes.
     if (manySpecials && m_machine.freespinsplayed() >= 2)
         return;
@@ -42,8 +43,8 @@ void WildAnimation::Timer4_Timer()
     if (!paint)
         return;
     for (int reel = 2; reel <= 4; ++reel) {
-        const int cell = st.wildcell[reel];
-        if (cell < 1 || cell > 15 || reelOfCell(cell) != reel)
+        const int cell = m_result.draw.wildcell[reel];
+        if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
         m_reels.flasher[cell]->setPicture(m_wilds.picture(st.wildframe));
         if (manySpecials)

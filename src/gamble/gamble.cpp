@@ -4,6 +4,7 @@
 #include "common/money.h"
 #include "common/ports.h"
 #include "common/soundbank.h"
+#include "game/durations.h"
 #include "game/evententry.h"
 #include "game/gamestate.h"
 #include "game/pacer.h"
@@ -14,12 +15,9 @@
 namespace vexo {
 namespace {
 
-constexpr int kSuits = 4;
 constexpr int kCardBack = 5;
 constexpr int kFirstPeel = 10;
 constexpr int kLastPeel = 24;
-constexpr int kPeelMs = 50;
-constexpr int kLossMs = 3000;
 
 // The history row: places A to E, twips of the panel.
 constexpr int kHistoryLefts[6] = {0, 360, 960, 1560, 2160, 2760};
@@ -32,12 +30,6 @@ constexpr int kSlideLeft = 700;
 constexpr int kSlideFrom = 10;
 constexpr int kSlideTo = 4800;
 constexpr int kSlideSteps = 16;
-constexpr int kSlideStepMs = 12;
-
-bool isRed(int card)
-{
-    return card == 1 || card == 3;
-}
 
 Sound suitSound(int suit)
 {
@@ -72,7 +64,6 @@ Gamble::Gamble(const Parts& parts) : m_p(parts)
         m_p.entry.connect(sender, signal, &m_connections, handler);
     };
     on(m_p.bar.doublebutton, &PictureButton::pressed, [this] { doublebutton_MouseDown(); });
-    on(m_p.bar.doublebutton, &PictureButton::released, [this] { doublebutton_MouseUp(); });
     on(panel.betred, &CommandButton::clicked, [this] { betred_Click(); });
     on(panel.betblack, &CommandButton::clicked, [this] { betblack_Click(); });
     for (int k = 1; k <= kSuits; ++k)
@@ -124,8 +115,6 @@ void Gamble::doublebutton_MouseDown()
     m_p.pacer.yield();
 }
 
-void Gamble::doublebutton_MouseUp() {}
-
 void Gamble::giveInputsBack()
 {
     m_p.bar.setBetInputs(true);
@@ -153,72 +142,57 @@ void Gamble::cancelbet_Click()
 
 void Gamble::betred_Click()
 {
-    bet(Stake::red, 0);
+    bet(GambleStake::red, 0);
 }
 
 void Gamble::betblack_Click()
 {
-    bet(Stake::black, 0);
+    bet(GambleStake::black, 0);
 }
 
 void Gamble::suitbet_Click(int Index)
 {
     if (Index >= 1 && Index <= kSuits)
-        bet(Stake::suit, Index);
+        bet(GambleStake::suit, Index);
 }
 
-void Gamble::bet(Stake stake, int suit)
+void Gamble::bet(GambleStake stake, int suit)
 {
     GamblePanel& panel = m_p.panel;
-    GameState& st = m_p.state;
     Machine& machine = m_p.machine;
 
     // Refused inside a spin or another bet, over a closed panel, and when the win could not be
     // credited in full.
-    const int factor = stake == Stake::suit ? 4 : 2;
-    if (!machine.beginBet(factor))
+    if (!machine.beginBet(stakeFactor(stake)))
         return;
     const BetScope running(machine);
 
     m_p.sounds.play(Sound::click);
     panel.gamblewin->hide();
-    ++st.historypos;
+    ++m_historypos;
     setCaption(panel.risklab, atRisk(machine.riskamount()));
     const int card = m_p.rng.draw(kSuits);
-    bool wins = false;
-    Sound sound = Sound::none;
-    switch (stake) {
-    case Stake::red:
-        wins = isRed(card);
-        sound = Sound::red;
-        break;
-    case Stake::black:
-        wins = !isRed(card);
-        sound = Sound::black;
-        break;
-    case Stake::suit:
-        wins = card == suit;
-        sound = suitSound(suit);
-        break;
-    }
+    const bool wins = cardWins(stake, suit, card);
     // Booked as the card is drawn: the show of it changes nothing.
     machine.bookBet(wins);
 
     const int cardimage = 5 + card;
-    if (st.historypos > kHistoryLast)
-        st.historypos = kHistoryFirstWrap;
+    if (m_historypos > kHistoryLast)
+        m_historypos = kHistoryFirstWrap;
     history(cardimage);
     reveal(card);
-    if (wins)
-        won(sound);
-    else
+    if (!wins)
         lost();
+    else if (stake == GambleStake::suit)
+        won(suitSound(suit));
+    else
+        won(stake == GambleStake::red ? Sound::red : Sound::black);
 }
 
 void Gamble::history(int cardimage)
 {
     GamblePanel& panel = m_p.panel;
-    const int pos = m_p.state.historypos;
+    const int pos = m_historypos;
     int receiver = pos;
     if (pos >= kHistoryFirstWrap) {
         // The four newer cards move one place left; the oldest button takes the new card at place E.
@@ -238,7 +212,7 @@ void Gamble::reveal(int card)
         holder->setPicture(m_p.cards.overlay(card, i));
         m_p.pacer.yield();
         holder->repaint();
-        m_p.pacer.pause(kPeelMs);
+        m_p.pacer.pause(pauseMs::cardFrame);
     }
     holder->setPicture(m_p.cards.picture(card));
     m_p.pacer.yield();
@@ -269,7 +243,7 @@ void Gamble::lost()
     panel.cancelbet->setEnabled(false);
     m_p.pacer.yield();
     panel.pandouble->repaint();
-    m_p.pacer.pause(kLossMs);
+    m_p.pacer.pause(pauseMs::lostBet);
     panel.pandouble->hide();
     m_p.meters.showCredit(m_p.machine.record().bank);
     setCaption(m_p.meters.LABWIN, QStringLiteral("No Win"));
@@ -285,7 +259,7 @@ void Gamble::slide(PictureBox* picture)
         picture->move(twips(kSlideLeft), twips(top));
         m_p.panel.pandouble->repaint();
         if (step < kSlideSteps)
-            m_p.pacer.pause(kSlideStepMs);
+            m_p.pacer.pause(pauseMs::gambleSlide);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "common/gamblecard.h"
 #include "common/vocabulary.h"
 
 namespace vexo {
@@ -42,16 +43,16 @@ public:
     explicit Gamble(const Parts& parts);
 
     void doublebutton_MouseDown();
-    void doublebutton_MouseUp();
     void betred_Click();
     void betblack_Click();
     void suitbet_Click(int Index);
     void cancelbet_Click();
 
-private:
-    enum class Stake { red, black, suit };
+    // The place in the history row of the card drawn last: 1 to 10, counting on from 6 after 10.
+    int historypos() const { return m_historypos; }
 
-    void bet(Stake stake, int suit);
+private:
+    void bet(GambleStake stake, int suit);
     void history(int cardimage);
     void reveal(int card);
     void won(Sound sound);
@@ -63,6 +64,7 @@ private:
 
     Parts m_p;
     QObject m_connections;
+    qint16 m_historypos = 0;
 };
 
 } // namespace vexo

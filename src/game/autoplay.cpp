@@ -1,9 +1,15 @@
 #include "autoplay.h"
 
+#include "common/machine.h"
 #include "common/playerrecord.h"
+#include "common/ports.h"
 #include "common/vocabulary.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
 #include "game/spinchain.h"
-#include "game/vexo.h"
+#include "game/vexocontrols.h"
+#include "game/vexotimers.h"
 
 #include <limits>
 
@@ -19,71 +25,82 @@ const QString kNotice = QStringLiteral(" ..............PLEASE READ..............
 
 } // namespace
 
-Autoplay::Autoplay(Vexo& vexo) : m_v(vexo) {}
+Autoplay::Autoplay(const Parts& parts) : m_p(parts)
+{
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.entry.connect(sender, signal, &m_connections, handler);
+    };
+    on(m_p.timers.tmrtick, &GameTimer::ticked, [this] { tmrtick_Timer(); });
+    on(m_p.timers.tmrautospin, &GameTimer::ticked, [this] { tmrautospin_Timer(); });
+    on(m_p.bar.autoplayon, &PictureButton::pressed, [this] { autoplayon_MouseDown(); });
+    on(m_p.bar.autoplayon, &PictureButton::released, [this] { autoplayon_MouseUp(); });
+    on(m_p.bar.autoplayoff, &PictureButton::pressed, [this] { autoplayoff_MouseDown(); });
+    on(m_p.bar.autoplayoff, &PictureButton::released, [this] { autoplayoff_MouseUp(); });
+}
 
 void Autoplay::autoplayon_MouseDown()
 {
     // Switching on presses a spin at once: inside a running spin it does nothing at all.
-    if (!m_v.maySpin())
+    if (!m_p.machine.maySpin())
         return;
-    VexoControls& ui = m_v.ui();
-    GameState& st = m_v.st();
-    SettingsStore& store = m_v.ports().store;
+    SettingsStore& store = m_p.store;
 
-    ui.autoplayon->setShown(false);
-    m_v.setKeyPreview(false);
+    m_p.bar.autoplayon->setShown(false);
+    m_p.state.keypreview = false;
     qint64 stored = 0;
     if (parseDecimal(store.read(kNoticeSection, kNoticeKey), std::numeric_limits<qint16>::min(),
                      std::numeric_limits<qint16>::max(), stored))
         m_noticeshown = static_cast<short>(stored);
     if (m_noticeshown == 0)
-        m_v.message(kNotice, MessageStyle::information, kMessageTitle);
+        m_p.messages.show(kNotice, MessageStyle::information, kMessageTitle);
     m_noticeshown = -1;
     store.write(kNoticeSection, kNoticeKey, QStringLiteral("-1"));
     store.sync();
-    m_v.timers().tmrautospin->on();
-    const int k = betButtonOf(m_v.machine().betperline());
+    m_p.timers.tmrautospin->on();
+    const int k = betButtonOf(m_p.machine.betperline());
     if (k == 0)
         return;
-    st.autoplaymode = kAutoplayOn;
-    ui.autoplayoff->setEnabled(true);
-    m_v.spin().play_Click(k);
+    m_p.state.autoplaymode = kAutoplayOn;
+    m_p.bar.autoplayoff->setEnabled(true);
+    m_p.spin.play_Click(k);
 }
 
 void Autoplay::autoplayon_MouseUp()
 {
-    m_v.ui().autoplayon->setShown(true);
+    m_p.bar.autoplayon->setShown(true);
 }
 
 void Autoplay::autoplayoff_MouseDown()
 {
-    VexoControls& ui = m_v.ui();
-    ui.autoplayoff->setShown(false);
+    ButtonBar& bar = m_p.bar;
+    bar.autoplayoff->setShown(false);
     // Off at once, so that no further spin starts during the yield.
-    m_v.st().autoplaymode = 0;
-    m_v.yield();
-    m_v.st().autoplaymode = 0;
-    ui.setBetInputs(true);
-    ui.coinsin->setEnabled(true);
-    ui.notes->setEnabled(true);
-    m_v.timers().tmrautospin->off();
-    m_v.setKeyPreview(true);
+    m_p.state.autoplaymode = 0;
+    m_p.pacer.yield();
+    m_p.state.autoplaymode = 0;
+    bar.setBetInputs(true);
+    bar.coinsin->setEnabled(true);
+    bar.notes->setEnabled(true);
+    m_p.timers.tmrautospin->off();
+    m_p.state.keypreview = true;
 }
 
 void Autoplay::autoplayoff_MouseUp()
 {
-    m_v.ui().autoplayoff->setShown(true);
+    m_p.bar.autoplayoff->setShown(true);
 }
 
 void Autoplay::tmrautospin_Timer()
 {
-    GameState& st = m_v.st();
-    const auto due = [&] { return st.autoplaymode > 0 && st.tickcount >= st.autospindelay && m_v.maySpin(); };
+    GameState& st = m_p.state;
+    const auto due = [&] {
+        return st.autoplaymode > 0 && st.tickcount >= st.autospindelay && m_p.machine.maySpin();
+    };
     if (!due())
         return;
-    const int k = betButtonOf(m_v.machine().betperline());
+    const int k = betButtonOf(m_p.machine.betperline());
     if (k == 1) {
-        m_v.yield();
+        m_p.pacer.yield();
         // The player may have switched autoplay off, or spun, meanwhile: a spin in the yield starts the
         // rest anew.
         if (!due())
@@ -91,12 +108,12 @@ void Autoplay::tmrautospin_Timer()
     }
     st.tickcount = 0;
     if (k != 0)
-        m_v.spin().play_Click(k);
+        m_p.spin.play_Click(k);
 }
 
 void Autoplay::tmrtick_Timer()
 {
-    GameState& st = m_v.st();
+    GameState& st = m_p.state;
     if (st.tickcount < std::numeric_limits<qint16>::max())
         ++st.tickcount;
 }

@@ -1,13 +1,35 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class Machine;
+class MessageBox;
+class Pacer;
+class SettingsStore;
+class SpinChain;
+struct ButtonBar;
+struct GameState;
+struct VexoTimers;
 
 // Autoplay repeats spins at the current bet; the tick counter is the clock it waits on.
 class Autoplay {
 public:
-    explicit Autoplay(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        const Machine& machine;
+        GameState& state;
+        ButtonBar& bar;
+        const VexoTimers& timers;
+        Pacer& pacer;
+        SettingsStore& store;
+        MessageBox& messages;
+        SpinChain& spin;
+        EventEntry& entry;
+    };
+    explicit Autoplay(const Parts& parts);
 
     void autoplayon_MouseDown();
     void autoplayon_MouseUp();
@@ -17,7 +39,8 @@ public:
     void tmrtick_Timer();
 
 private:
-    Vexo& m_v;
+    Parts m_p;
+    QObject m_connections;
     short m_noticeshown = 0;
 };
 

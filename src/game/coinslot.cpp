@@ -1,83 +1,97 @@
 #include "coinslot.h"
 
-#include "common/money.h"
-#include "game/vexo.h"
+#include "common/machine.h"
+#include "common/soundbank.h"
+#include "game/durations.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
 
 namespace vexo {
 namespace {
 constexpr int kCoinStep = 25;
 constexpr int kNote = 5000;
-constexpr int kLastCoinTick = 30;
 } // namespace
 
-CoinSlot::CoinSlot(Vexo& vexo) : m_v(vexo) {}
+CoinSlot::CoinSlot(const Parts& parts) : m_p(parts)
+{
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.entry.connect(sender, signal, &m_connections, handler);
+    };
+    on(&m_p.tmrcoins, &GameTimer::ticked, [this] { tmrcoins_Timer(); });
+    on(m_p.bar.coinsin, &PictureButton::pressed, [this] { coinsin_MouseDown(); });
+    on(m_p.bar.coinsin, &PictureButton::released, [this] { coinsin_MouseUp(); });
+    on(m_p.bar.notes, &PictureButton::pressed, [this] { notes_MouseDown(); });
+    on(m_p.bar.notes, &PictureButton::released, [this] { notes_MouseUp(); });
+}
 
 void CoinSlot::coinsin_MouseDown()
 {
-    m_v.ui().coinsin->setShown(false);
-    m_v.timers().tmrcoins->on();
+    m_p.bar.coinsin->setShown(false);
+    m_p.tmrcoins.on();
 }
 
 void CoinSlot::coinsin_MouseUp()
 {
-    m_v.ui().coinsin->setShown(true);
+    m_p.bar.coinsin->setShown(true);
 }
 
 void CoinSlot::tmrcoins_Timer()
 {
-    VexoControls& ui = m_v.ui();
-    m_v.timers().tmrlineflash->off();
-    if (++m_cointicks >= kLastCoinTick) {
-        m_v.timers().tmrcoins->off();
+    ButtonBar& bar = m_p.bar;
+    m_p.tmrlineflash.off();
+    if (++m_cointicks >= ticks::coins) {
+        m_p.tmrcoins.off();
         m_cointicks = 0;
         m_coinframe = 0;
-        ui.dollar1->hide();
-        ui.halfcoin1->hide();
+        bar.dollar1->hide();
+        bar.halfcoin1->hide();
         return;
     }
     if (++m_coinframe == 3)
         m_coinframe = 1;
-    ui.autoplayon->setEnabled(true);
+    bar.autoplayon->setEnabled(true);
     if (m_coinframe == 1) {
-        ui.dollar1->show();
-        ui.halfcoin1->hide();
+        bar.dollar1->show();
+        bar.halfcoin1->hide();
         return;
     }
-    m_v.sounds().play(Sound::coinDropped);
-    ui.dollar1->hide();
-    ui.halfcoin1->show();
-    ui.pannomoney->hide();
+    m_p.sounds.play(Sound::coinDropped);
+    bar.dollar1->hide();
+    bar.halfcoin1->show();
+    m_p.banners.pannomoney->hide();
     insert(kCoinStep);
-    m_v.repaint();
-    m_v.setKeyPreview(true);
+    m_p.pacer.repaintWindow();
+    m_p.state.keypreview = true;
 }
 
 void CoinSlot::notes_MouseDown()
 {
-    VexoControls& ui = m_v.ui();
-    const Machine& machine = m_v.machine();
-    ui.notes->setShown(false);
+    const Machine& machine = m_p.machine;
+    m_p.bar.notes->setShown(false);
     if (machine.freespinmode())
         return;
-    m_v.sounds().play(Sound::click);
-    if (machine.freespinstotal() > 0)
+    m_p.sounds.play(Sound::click);
+    if (!machine.takesNotes())
         return;
-    m_v.sounds().stop();
+    m_p.sounds.stop();
     insert(kNote);
-    ui.pannomoney->hide();
-    m_v.setKeyPreview(true);
+    m_p.banners.pannomoney->hide();
+    m_p.state.keypreview = true;
 }
 
 void CoinSlot::notes_MouseUp()
 {
-    m_v.ui().notes->setShown(true);
+    m_p.bar.notes->setShown(true);
 }
 
 bool CoinSlot::insert(int coins)
 {
-    if (!m_v.machine().insert(coins))
+    if (!m_p.machine.insert(coins))
         return false;
-    m_v.showCredit();
+    m_p.meters.showCredit(m_p.machine.record().bank);
     return true;
 }
 

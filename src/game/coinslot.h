@@ -1,13 +1,36 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class GameTimer;
+class Machine;
+class Pacer;
+class SoundBank;
+struct Banners;
+struct ButtonBar;
+struct GameState;
+struct TopDisplay;
 
 // The coins button (350 coins in a three-second animation) and the notes button (5000 at once).
 class CoinSlot {
 public:
-    explicit CoinSlot(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        Machine& machine;
+        GameState& state;
+        TopDisplay& meters;
+        ButtonBar& bar;
+        Banners& banners;
+        GameTimer& tmrcoins;
+        GameTimer& tmrlineflash;
+        SoundBank& sounds;
+        Pacer& pacer;
+        EventEntry& entry;
+    };
+    explicit CoinSlot(const Parts& parts);
 
     void coinsin_MouseDown();
     void coinsin_MouseUp();
@@ -19,7 +42,8 @@ private:
     // Credits coins inserted; refused whole when the credit or the inserted total would overflow.
     bool insert(int coins);
 
-    Vexo& m_v;
+    Parts m_p;
+    QObject m_connections;
     short m_coinframe = 0;
     short m_cointicks = 0;
 };

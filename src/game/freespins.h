@@ -1,37 +1,56 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class Machine;
+class Pacer;
+class SoundBank;
+struct Banners;
+struct ButtonBar;
+struct GameState;
+struct SpinResult;
+struct TopDisplay;
+struct VexoTimers;
 
-// The free-spin series: the multiplier, the award, the progress of every spin of a series, its end,
-// the run that presses each free spin with its banners, and the collect of the series total.
+// The free-spin series: the award, the progress of every spin of a series, its end with its banners,
+// and the collect of the series total. The spin chain tells it where a spin awards or plays one.
 class FreeSpins {
 public:
-    explicit FreeSpins(Vexo& vexo);
-
-    // The multiplier a free spin's win is booked with: drawn afresh where a wild stands for it, else
-    // the one in force.
-    qint16 multiplierStep();
+    // The parts of the main window it works on.
+    struct Parts {
+        Machine& machine;
+        GameState& state;
+        TopDisplay& meters;
+        ButtonBar& bar;
+        Banners& banners;
+        const VexoTimers& timers;
+        SoundBank& sounds;
+        Pacer& pacer;
+        EventEntry& entry;
+    };
+    explicit FreeSpins(const Parts& parts);
 
     // Stage 8 of the evaluation: three or more specials in view.
-    void award();
+    void award(const SpinResult& result);
     // Stage 9 while a series runs.
-    void progress();
+    void progress(const SpinResult& result);
+    // The series cannot go on: its total is collected at once, as at an exit.
+    void giveUp();
 
-    void Timerrespin_Timer();
     void tmrfrees_Timer();
     void takewin_Click();
 
 private:
     void seriesEnd();
     void slideBannerIn();
-    void showSpinsLeft();
-    void showSpinsLeft(int played);
+    // The series total is in the credit: the base game comes back.
+    void showCollected(qint32 total);
 
-    Vexo& m_v;
+    Parts m_p;
+    QObject m_connections;
     short m_bannerticks = 0;
     short m_bannerblink = 0;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-// The main window's game state, named as the game has always named it. Arrays by payline and by reel
-// are indexed from 1; element 0 is never used. Flags hold -1 (True) or 0 (False).
-
-#include "common/reelmodel.h"
+// What the main window keeps to pace its play and show a spin's result, named as the game has always
+// named it. The machine model keeps the record, the stake, the series and the gamble's amounts; the
+// spin's result is one value of the spin chain's.
 
 #include <QtGlobal>
 
@@ -11,30 +10,12 @@
 
 namespace vexo {
 
-template <typename T> using ByLine = std::array<T, kPaylines + 1>;
-template <typename T> using ByReel = std::array<T, kReels + 1>;
-template <typename T> using BySymbol = std::array<T, kPayingSymbols + 1>;
-
-// The machine's record, stake, series and gamble amounts live in the machine model; these are what
-// the window keeps to show a spin and pace its play.
 struct GameState {
-    // spin result
-    qint16 specialcount = 0;
-    ByReel<qint16> wildcell{};
-    ByReel<qint16> scattercell{};
-    BySymbol<ByLine<qint16>> symbolline{};
-    ByLine<qint16> matchlength{};
-    ByLine<qint16> winningline{};
-    ByReel<qint32> reelpos{};
-
     // autoplay and timing
     qint16 autoplaymode = 0; // 10 on, 0 off
     qint16 autospindelay = 0;
     qint16 tickcount = 0;
     qint16 keycount = 0;
-
-    // gamble
-    qint16 historypos = 0;
 
     // presentation counters
     qint16 currentline = 0;

@@ -1,41 +1,60 @@
 #include "keyboard.h"
 
+#include "common/machine.h"
+#include "common/soundbank.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
 #include "game/spinchain.h"
-#include "game/vexo.h"
+#include "game/vexocontrols.h"
+
+#include <QKeyEvent>
 
 namespace vexo {
 namespace {
 constexpr int kSpace = 32;
 } // namespace
 
-Keyboard::Keyboard(Vexo& vexo) : m_v(vexo) {}
-
-void Keyboard::Form_KeyPress(int& KeyAscii)
+Keyboard::Keyboard(const Parts& parts) : m_p(parts)
 {
+    m_p.window.installEventFilter(this);
+}
+
+bool Keyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_p.window || event->type() != QEvent::KeyPress || !m_p.state.keypreview)
+        return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.isEmpty())
+        return false;
+    const int code = text.at(0).unicode();
+    m_p.entry.handle([this, code] { Form_KeyPress(code); });
+    return true;
+}
+
+void Keyboard::Form_KeyPress(int KeyAscii)
+{
+    const Machine& machine = m_p.machine;
     // A Space that may not spin now presses nothing and leaves every input as it was.
-    if (KeyAscii == kSpace && !m_v.maySpin())
+    if (KeyAscii == kSpace && !machine.maySpin())
         return;
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
-    if (m_v.machine().freespinmode())
+    GameState& st = m_p.state;
+    if (machine.freespinmode())
         return;
-    if (!m_v.spinRunning() && !m_v.machine().covers()) {
-        m_v.sounds().play(Sound::noCredit);
-        ui.pannomoney->show();
-        m_v.repaint();
+    if (!machine.spinRunning() && !machine.covers()) {
+        m_p.sounds.play(Sound::noCredit);
+        m_p.banners.pannomoney->show();
+        m_p.pacer.repaintWindow();
         return;
     }
-    ui.autoplayon->setEnabled(false);
+    m_p.bar.autoplayon->setEnabled(false);
     if (++st.keycount > 1)
         return;
     if (KeyAscii == kSpace) {
-        const int k = betButtonOf(m_v.machine().betperline());
-        if (k != 0 && m_v.maySpin())
-            m_v.spin().play_Click(k);
-        st.keycount = 0;
-        return;
+        const int k = betButtonOf(machine.betperline());
+        if (k != 0 && machine.maySpin())
+            m_p.spin.play_Click(k);
     }
-    KeyAscii = kSpace;
     st.keycount = 0;
 }
 

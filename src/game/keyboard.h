@@ -1,19 +1,47 @@
 #pragma once
 
+#include <QObject>
+
+class QWidget;
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class Machine;
+class Pacer;
+class SoundBank;
+class SpinChain;
+struct Banners;
+struct ButtonBar;
+struct GameState;
 
-// Space spins at the current bet while keyboard spinning is on.
-class Keyboard {
+// Space spins at the current bet while keyboard spinning is on. It hears the keys typed over the main
+// window.
+class Keyboard : public QObject {
+    Q_OBJECT
 public:
-    explicit Keyboard(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        QWidget& window;
+        const Machine& machine;
+        GameState& state;
+        ButtonBar& bar;
+        Banners& banners;
+        SoundBank& sounds;
+        Pacer& pacer;
+        SpinChain& spin;
+        EventEntry& entry;
+    };
+    explicit Keyboard(const Parts& parts);
 
-    // KeyAscii is the typed character; what the handler leaves in it goes on to the focused control.
-    void Form_KeyPress(int& KeyAscii);
+    // KeyAscii is the typed character.
+    void Form_KeyPress(int KeyAscii);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Vexo& m_v;
+    Parts m_p;
 };
 
 } // namespace vexo

@@ -1,59 +1,82 @@
 #include "linesandbets.h"
 
+#include "common/machine.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
 #include "game/spinchain.h"
-#include "game/vexo.h"
+#include "game/vexocontrols.h"
+#include "game/vexotimers.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 
-LinesAndBets::LinesAndBets(Vexo& vexo) : m_v(vexo) {}
+LinesAndBets::LinesAndBets(const Parts& parts) : m_p(parts)
+{
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        m_p.entry.connect(sender, signal, &m_connections, handler);
+    };
+    on(m_p.timers.tmrshowbuttons, &GameTimer::ticked, [this] { tmrshowbuttons_Timer(); });
+    for (int k = 1; k <= 5; ++k) {
+        on(m_p.bar.payline[k], &PictureButton::pressed, [this, k] { payline_MouseDown(k); });
+        on(m_p.bar.payline[k], &PictureButton::released, [this, k] { payline_MouseUp(k); });
+    }
+    for (int k = 1; k <= 6; ++k) {
+        on(m_p.bar.pplay[k], &PictureButton::pressed, [this, k] { pplay_MouseDown(k); });
+        on(m_p.bar.pplay[k], &PictureButton::released, [this, k] { pplay_MouseUp(k); });
+    }
+}
 
 void LinesAndBets::payline_MouseDown(int Index)
 {
+    Machine& machine = m_p.machine;
     // A line change inside a running spin would book a stake that was never checked.
-    if (m_v.spinRunning() || !m_v.machine().setLines(kLineLadder[Index]))
+    if (machine.spinRunning() || !machine.setLines(kLineLadder[Index]))
         return;
-    VexoControls& ui = m_v.ui();
-    qint16& counter = m_v.st().counter;
-    const int lines = m_v.machine().howmanylines();
+    ReelArea& reels = m_p.reels;
+    const ImageList& linepics = m_p.linepics;
+    qint16& counter = m_p.state.counter;
+    const int lines = machine.howmanylines();
 
-    ui.payline[Index]->setShown(false);
-    for (counter = 1; counter <= 25; ++counter)
-        ui.lin[counter]->setPicture(m_v.linepics().picture(counter));
-    ui.lin[26]->setPicture(m_v.linepics().picture(1));
-    for (counter = lines + 1; counter <= 25; ++counter)
-        ui.lin[counter]->setPicture(m_v.linepics().picture(counter + 25));
-    for (counter = 1; counter <= 15; ++counter)
-        ui.flasher[counter]->hide();
+    m_p.bar.payline[Index]->setShown(false);
+    for (counter = 1; counter <= kPaylines; ++counter)
+        reels.lin[counter]->setPicture(linepics.picture(counter));
+    reels.lin[kMarkers]->setPicture(linepics.picture(1));
+    // The lines not played show their grey numbers.
+    for (counter = lines + 1; counter <= kPaylines; ++counter)
+        reels.lin[counter]->setPicture(linepics.picture(counter + kPaylines));
+    for (counter = 1; counter <= kCells; ++counter)
+        reels.flasher[counter]->hide();
 }
 
 void LinesAndBets::payline_MouseUp(int Index)
 {
-    m_v.ui().payline[Index]->setShown(true);
+    m_p.bar.payline[Index]->setShown(true);
 }
 
 void LinesAndBets::pplay_MouseDown(int Index)
 {
     // A face stays pressable over the open gamble and before a spin's lock: such a press is no press.
-    if (!m_v.maySpin())
+    if (!m_p.machine.maySpin())
         return;
-    m_v.ui().pplay[Index]->setShown(false);
-    m_v.spin().play_Click(Index);
+    m_p.bar.pplay[Index]->setShown(false);
+    m_p.spin.play_Click(Index);
 }
 
 void LinesAndBets::pplay_MouseUp(int Index)
 {
-    m_v.ui().pplay[Index]->setShown(true);
+    m_p.bar.pplay[Index]->setShown(true);
 }
 
 void LinesAndBets::tmrshowbuttons_Timer()
 {
-    VexoControls& ui = m_v.ui();
+    ButtonBar& bar = m_p.bar;
     for (int k = 1; k <= 6; ++k)
-        ui.pplay[k]->setShown(true);
-    ui.btnoptions->setShown(true);
-    ui.autoplayon->setShown(true);
-    ui.doublebutton->setShown(true);
-    m_v.yield();
+        bar.pplay[k]->setShown(true);
+    bar.btnoptions->setShown(true);
+    bar.autoplayon->setShown(true);
+    bar.doublebutton->setShown(true);
+    m_p.pacer.yield();
 }
 
 } // namespace vexo

@@ -1,13 +1,35 @@
 #pragma once
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class ImageList;
+class Machine;
+class Pacer;
+class SpinChain;
+struct ButtonBar;
+struct GameState;
+struct ReelArea;
+struct VexoTimers;
 
 // The line buttons, the bet faces and the timer that shows the pressed faces again.
 class LinesAndBets {
 public:
-    explicit LinesAndBets(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        Machine& machine;
+        GameState& state;
+        ReelArea& reels;
+        ButtonBar& bar;
+        const VexoTimers& timers;
+        const ImageList& linepics;
+        Pacer& pacer;
+        SpinChain& spin;
+        EventEntry& entry;
+    };
+    explicit LinesAndBets(const Parts& parts);
 
     void payline_MouseDown(int Index);
     void payline_MouseUp(int Index);
@@ -16,7 +38,8 @@ public:
     void tmrshowbuttons_Timer();
 
 private:
-    Vexo& m_v;
+    Parts m_p;
+    QObject m_connections;
 };
 
 } // namespace vexo

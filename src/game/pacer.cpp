@@ -26,4 +26,9 @@ void Pacer::repaintWindow()
     m_window.repaint();
 }
 
+void Pacer::repaintWindow(const QRegion& region)
+{
+    m_window.repaint(region);
+}
+
 } // namespace vexo

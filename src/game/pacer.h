@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/framepacer.h"
+
+class QRegion;
 class QWidget;
 
 namespace vexo {
@@ -17,8 +20,11 @@ public:
     void yield();
     // Holds the game for ms milliseconds; the caller repaints what it changed first.
     void pause(int ms);
-    // Paints the main window at once.
+    // Paints the main window at once, or the part of it that changed.
     void repaintWindow();
+    void repaintWindow(const QRegion& region);
+    // Paces a run of animation frames, period milliseconds apart.
+    FramePacer frames(int periodMs) { return FramePacer(m_sleeper, periodMs); }
 
 private:
     Yielder& m_yielder;

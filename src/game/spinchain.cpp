@@ -1,14 +1,33 @@
 #include "spinchain.h"
 
-#include "common/framepacer.h"
-#include "common/money.h"
+#include "common/machine.h"
+#include "common/multiplier.h"
+#include "common/ports.h"
 #include "common/reelanimation.h"
+#include "common/soundbank.h"
+#include "common/vocabulary.h"
 #include "common/wintables.h"
+#include "game/durations.h"
+#include "game/evententry.h"
 #include "game/freespins.h"
-#include "game/vexo.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/paylinesegments.h"
+#include "game/vexocontrols.h"
+#include "game/vexotimers.h"
+#include "widgets/imagelist.h"
 
 namespace vexo {
 namespace {
+
+constexpr int kTile = 10;
+
+const QString kCannotBook = QStringLiteral(
+    "This bet cannot be played: what it could win would take this player's credit or statistics past the "
+    "largest amount the machine can count.\rLower the bet or the number of lines.");
+const QString kSeriesGivenUp = QStringLiteral(
+    "The free spins cannot go on: what they could win would take this player's credit or statistics past "
+    "the largest amount the machine can count.\rThe series ends here, and what it has won is in the credit.");
 
 // A spin runs from the first step of a press to the end of its unlock.
 class SpinScope {
@@ -24,23 +43,27 @@ private:
 
 } // namespace
 
-SpinChain::SpinChain(Vexo& vexo) : m_v(vexo) {}
+SpinChain::SpinChain(const Parts& parts) : m_p(parts), m_result(parts.result)
+{
+    m_p.entry.connect(m_p.timers.Timerrespin, &GameTimer::ticked, &m_connections,
+                      [this] { Timerrespin_Timer(); });
+}
 
 void SpinChain::play_Click(int Index)
 {
-    Machine& machine = m_v.machine();
+    Machine& machine = m_p.machine;
     if (Index < 1 || Index > 6 || !machine.maySpin())
         return;
     const SpinScope running(machine);
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
+    GameState& st = m_p.state;
+    ButtonBar& bar = m_p.bar;
 
-    ui.pplay[Index]->setShown(false);
-    m_v.yield();
-    ui.autoplayon->setEnabled(false);
+    bar.pplay[Index]->setShown(false);
+    m_p.pacer.yield();
+    bar.autoplayon->setEnabled(false);
 
     if (!machine.freespinmode()) {
-        m_v.sounds().play(Sound::bet);
+        m_p.sounds.play(Sound::bet);
         st.tickcount = 0;
         st.scatterframe = st.wildbase = st.wildstep = st.wildframe = st.wildpicture = 0;
         st.currentline = st.wildtick = 0;
@@ -50,22 +73,23 @@ void SpinChain::play_Click(int Index)
             refuse();
             return;
         }
-        ui.pannomoney->hide();
+        m_p.banners.pannomoney->hide();
     }
     // A win this large could not be credited: no coin may be held back, so the spin does not start.
-    if (!machine.spinFits())
+    if (!machine.spinFits()) {
+        refuseUnbookable();
         return;
+    }
 
     lockInputs();
     if (!machine.freespinmode()) {
-        setCaption(ui.LABWIN, QStringLiteral("Good Luck"));
-        setCaption(ui.lblwin, QStringLiteral(" "));
-        setCaption(ui.lbllast, QString::number(machine.stake()));
-        m_v.showCredit();
-        m_v.timers().Timerwincounter->off();
+        TopDisplay& meters = m_p.meters;
+        setCaption(meters.LABWIN, QStringLiteral("Good Luck"));
+        setCaption(meters.lblwin, QStringLiteral(" "));
+        setCaption(meters.lbllast, QString::number(machine.stake()));
+        meters.showCredit(machine.record().bank);
+        m_p.timers.Timerwincounter->off();
     }
-    st.scattercell.fill(0);
-    st.matchlength.fill(0);
 
     spinreel1();
 
@@ -74,50 +98,84 @@ void SpinChain::play_Click(int Index)
 
 void SpinChain::refuse()
 {
-    VexoControls& ui = m_v.ui();
-    m_v.sounds().play(Sound::noCredit);
-    ui.pannomoney->show();
-    ui.coinsin->setEnabled(true);
-    ui.notes->setEnabled(true);
+    m_p.sounds.play(Sound::noCredit);
+    m_p.banners.pannomoney->show();
+    releaseInputs();
+    m_p.pacer.yield();
+}
+
+void SpinChain::refuseUnbookable()
+{
+    if (m_p.machine.freespinmode()) {
+        // The free-spin run would press again for ever, and autoplay after it.
+        m_p.state.autoplaymode = 0;
+        m_p.series.giveUp();
+        m_p.messages.show(kSeriesGivenUp, MessageStyle::information, kMessageTitle);
+        return;
+    }
+    m_p.sounds.play(Sound::noCredit);
+    releaseInputs();
+    m_p.messages.show(kCannotBook, MessageStyle::information, kMessageTitle);
+}
+
+void SpinChain::releaseInputs()
+{
+    ButtonBar& bar = m_p.bar;
+    bar.coinsin->setEnabled(true);
+    bar.notes->setEnabled(true);
     for (int k = 1; k <= 6; ++k) {
-        ui.play[k] = false;
-        ui.pplay[k]->setEnabled(true);
+        bar.play[k] = false;
+        bar.pplay[k]->setEnabled(true);
     }
     for (int k = 1; k <= 5; ++k)
-        ui.payline[k]->setEnabled(true);
-    m_v.st().autoplaymode = 0;
-    m_v.yield();
+        bar.payline[k]->setEnabled(true);
+    // Autoplay ends: it would press again at every tick.
+    m_p.state.autoplaymode = 0;
 }
 
 void SpinChain::lockInputs()
 {
-    VexoControls& ui = m_v.ui();
-    const VexoTimers& timers = m_v.timers();
-    ui.coinsin->setEnabled(false);
-    ui.setBetInputs(false);
-    ui.btnoptions->setEnabled(false);
-    ui.notes->setEnabled(false);
+    ButtonBar& bar = m_p.bar;
+    const VexoTimers& timers = m_p.timers;
+    bar.coinsin->setEnabled(false);
+    bar.setBetInputs(false);
+    bar.btnoptions->setEnabled(false);
+    bar.notes->setEnabled(false);
     timers.tmrlineflash->off();
     timers.Timerscatters->off();
     timers.Timer4->off();
-    m_v.machine().withdrawGambleOffer();
-    ui.doublebutton->setEnabled(false);
+    m_p.machine.withdrawGambleOffer();
+    bar.doublebutton->setEnabled(false);
 }
 
 void SpinChain::unlockInputs()
 {
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
+    GameState& st = m_p.state;
+    ButtonBar& bar = m_p.bar;
     qint16& counter = st.counter;
     st.keycount = 0;
-    ui.autoplayon->setEnabled(true);
-    for (counter = 1; counter <= 25; ++counter)
-        ui.lin[counter]->setEnabled(false);
+    bar.autoplayon->setEnabled(true);
+    for (counter = 1; counter <= kPaylines; ++counter)
+        m_p.reels.lin[counter]->setEnabled(false);
     if (st.autoplaymode != 0)
         return;
-    ui.setBetInputs(true);
-    ui.coinsin->setEnabled(true);
-    ui.notes->setEnabled(true);
+    bar.setBetInputs(true);
+    bar.coinsin->setEnabled(true);
+    bar.notes->setEnabled(true);
+}
+
+void SpinChain::Timerrespin_Timer()
+{
+    m_p.pacer.yield();
+    GameState& st = m_p.state;
+    const int k = betButtonOf(m_p.machine.betperline());
+    if (st.tickcount <= ticks::respin || !m_p.machine.maySpin())
+        return;
+    m_p.banners.showSpinsLeft(m_p.machine.spinsLeft());
+    setCaption(m_p.meters.Lblcurrentwin, QString());
+    st.tickcount = 0;
+    play_Click(k);
+    st.keypreview = false;
 }
 
 void SpinChain::spinreel1()
@@ -130,155 +188,134 @@ void SpinChain::spinreel1()
 
 void SpinChain::spinReset()
 {
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
-    const VexoTimers& timers = m_v.timers();
+    GameState& st = m_p.state;
+    ReelArea& reels = m_p.reels;
+    const VexoTimers& timers = m_p.timers;
     qint16& counter = st.counter;
 
-    m_v.machine().withdrawGambleOffer();
-    ui.doublebutton->setEnabled(false);
-    ui.pannomoney->hide();
+    m_p.machine.withdrawGambleOffer();
+    m_p.bar.doublebutton->setEnabled(false);
+    m_p.banners.pannomoney->hide();
     timers.tmrlineflash->off();
     timers.Timerscatters->off();
     timers.tmrtick->off();
     timers.Timer4->off();
     timers.timerwild->off();
-    st.scattercell.fill(0);
-    st.wildcell.fill(0);
-    st.specialcount = 0;
-    for (auto& sums : st.symbolline)
-        sums.fill(0);
+    m_result = {};
     timers.Timerrespin->off();
-    for (counter = 1; counter <= 25; ++counter)
-        ui.lin[counter]->show();
-    m_v.segments().hide();
-    m_v.yield();
-    const QPixmap tile = m_v.ImageList1().picture(10);
-    for (counter = 1; counter <= 15; ++counter) {
-        ui.flasher[counter]->hide();
-        ui.flasher[counter]->setPicture(tile);
+    for (counter = 1; counter <= kPaylines; ++counter)
+        reels.lin[counter]->show();
+    m_p.segments.hide();
+    m_p.pacer.yield();
+    const QPixmap tile = m_p.tiles.picture(kTile);
+    for (counter = 1; counter <= kCells; ++counter) {
+        reels.flasher[counter]->hide();
+        reels.flasher[counter]->setPicture(tile);
     }
-    m_v.yield();
-    m_v.yield();
+    m_p.pacer.yield();
+    m_p.pacer.yield();
 }
 
 void SpinChain::drawReels()
 {
     std::array<int, kReels> stops{};
     for (int& stop : stops)
-        stop = m_v.ports().rng.draw(kStops);
-    m_draw = drawOf(stops);
-
-    GameState& st = m_v.st();
-    st.wildcell = m_draw.wildcell;
-    st.scattercell = m_draw.scattercell;
-    st.specialcount = m_draw.specialcount;
-    st.symbolline = m_draw.symbolline;
-    st.reelpos = m_draw.reelpos;
+        stop = m_p.rng.draw(kStops);
+    m_result.draw = drawOf(stops);
 }
 
 bool SpinChain::evaluatespin()
 {
-    GameState& st = m_v.st();
-    Machine& machine = m_v.machine();
-    const VexoTimers& timers = m_v.timers();
+    GameState& st = m_p.state;
+    Machine& machine = m_p.machine;
+    const VexoTimers& timers = m_p.timers;
 
     // Stage 1: the result state starts afresh.
-    m_v.yield();
-    if (machine.record().reelspeed == 0)
-        machine.setReelSpeed(1);
-    st.winningline.fill(0);
+    m_p.pacer.yield();
+    machine.settleReelSpeed();
 
     // Stage 2: special pay and line pays.
     const int lines = machine.howmanylines();
-    const LinePays pays = evaluatePays(m_draw, lines, machine.betperline());
-    st.winningline = pays.winningline;
-    for (int line = 1; line <= lines; ++line)
-        if (pays.matchlength[line] > 0)
-            st.matchlength[line] = pays.matchlength[line];
+    m_result.pays = evaluatePays(m_result.draw, lines, machine.betperline());
+    const qint32 win = m_result.pays.win;
     st.currentline = static_cast<qint16>(lines + 1);
 
     // Stage 3.
-    if (pays.win > 0)
+    if (win > 0)
         st.winstep = 1;
 
-    // Stage 4: booking and payout control.
-    const Machine::Booking booking =
-        machine.freespinmode()
-            ? machine.bookFreeSpin(pays.win, m_v.freeSpins().multiplierStep(), m_v.ports().rng)
-            : machine.bookPaidSpin(pays.win, m_v.ports().rng);
-    if (booking == Machine::Booking::takenBack) {
-        takeBack();
-        return false;
+    // Stage 4: booking and payout control. A result taken back is drawn again from the start.
+    Machine::Booking booking = Machine::Booking::refused;
+    if (machine.freespinmode()) {
+        const MultiplierDraw multiplier = freeSpinMultiplier(m_result, machine.wildmultiplier(), m_p.rng);
+        if (multiplier.drawn)
+            st.wildpicture = multiplierSignEnd(multiplier.factor);
+        booking = machine.bookFreeSpin(win, multiplier.factor, m_p.rng);
+    } else {
+        booking = machine.bookPaidSpin(win, m_p.rng);
     }
+    if (booking == Machine::Booking::takenBack)
+        return false;
     // The press checked that the spin fits: a refusal here leaves the spin without a result.
     if (booking == Machine::Booking::refused)
         return true;
 
     // Stage 5.
     if (!machine.freespinmode())
-        m_v.showCredit();
+        m_p.meters.showCredit(machine.record().bank);
     animateReels();
 
     // Stage 6.
     timers.tmrtick->on();
     if (!machine.freespinmode()) {
-        m_v.sounds().play(winSound(machine.thiswin()));
-        m_v.yield();
+        m_p.sounds.play(winSound(machine.thiswin()));
+        m_p.pacer.yield();
         if (st.autoplaymode == kAutoplayOn)
             timers.tmrautospin->on();
-        m_v.yield();
+        m_p.pacer.yield();
     }
-    st.autospindelay = 15;
+    st.autospindelay = ticks::autospindelay;
 
     // Stage 7: the presentation timers.
     if (machine.freespinmode())
         timers.timerwild->on();
-    if (st.specialcount > 1)
+    if (m_result.draw.specialcount > 1)
         timers.Timerscatters->on();
     timers.Timer4->on();
     timers.tmrlineflash->on();
 
     // Stages 8 and 9.
-    if (st.specialcount >= 3)
-        m_v.freeSpins().award();
+    if (m_result.draw.specialcount >= 3)
+        m_p.series.award(m_result);
     if (machine.freespinmode())
-        m_v.freeSpins().progress();
+        m_p.series.progress(m_result);
     else
         normalEnd();
     return true;
 }
 
-void SpinChain::takeBack()
-{
-    GameState& st = m_v.st();
-    st.specialcount = 0;
-    st.matchlength.fill(0);
-}
-
 void SpinChain::animateReels()
 {
-    VexoControls& ui = m_v.ui();
-    const GameState& st = m_v.st();
-    const int speed = m_v.machine().record().reelspeed;
+    ReelArea& reels = m_p.reels;
+    const int speed = m_p.machine.record().reelspeed;
 
-    m_v.yield();
+    m_p.pacer.yield();
     std::array<int, kReels> targets{};
     for (int reel = 1; reel <= kReels; ++reel)
-        targets[reel - 1] = st.reelpos[reel];
+        targets[reel - 1] = m_result.draw.reelpos[reel];
     const ReelAnimation animation = reelAnimation(targets, speed);
-    QRegion reels;
+    QRegion windows;
     for (int reel = 1; reel <= kReels; ++reel)
-        reels += ui.Picture[reel]->geometry();
+        windows += reels.Picture[reel]->geometry();
 
-    FramePacer pacer(m_v.ports().sleeper, framePause(speed));
+    FramePacer frames = m_p.pacer.frames(framePause(speed));
     int nextStop = 1;
     for (size_t frame = 0; frame < animation.frames.size(); ++frame) {
         for (int reel = 1; reel <= kReels; ++reel)
-            ui.reel[reel]->move(0, twips(animation.frames[frame][reel - 1]));
+            reels.reel[reel]->move(0, twips(animation.frames[frame][reel - 1]));
         // The five reel windows in one pass and one flush.
-        m_v.repaint(reels);
-        pacer.pause();
+        m_p.pacer.repaintWindow(windows);
+        frames.pause();
         while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
             playStopSound(nextStop++);
     }
@@ -286,18 +323,18 @@ void SpinChain::animateReels()
 
 void SpinChain::playStopSound(int reel)
 {
-    const GameState& st = m_v.st();
-    if (m_v.machine().freespinmode())
+    if (m_p.machine.freespinmode())
         return;
-    SoundBank& sounds = m_v.sounds();
-    const bool scatter = st.scattercell[reel] > 0;
-    const bool special = scatter || st.wildcell[reel] > 0;
+    const ReelDraw& draw = m_result.draw;
+    SoundBank& sounds = m_p.sounds;
+    const bool scatter = draw.scattercell[reel] > 0;
+    const bool special = scatter || draw.wildcell[reel] > 0;
     if (reel == 1) {
         sounds.play(scatter ? specialStop(1) : Sound::reelStop);
         return;
     }
     sounds.play(Sound::reelStop);
-    const bool manySpecials = st.specialcount >= 2;
+    const bool manySpecials = draw.specialcount >= 2;
     if ((reel == 2 && special) || (reel == 3 && special) || (reel == 4 && special && manySpecials) ||
         (reel == 5 && scatter && manySpecials))
         sounds.play(specialStop(reel));
@@ -305,24 +342,24 @@ void SpinChain::playStopSound(int reel)
 
 void SpinChain::normalEnd()
 {
-    GameState& st = m_v.st();
-    Machine& machine = m_v.machine();
-    VexoControls& ui = m_v.ui();
+    GameState& st = m_p.state;
+    Machine& machine = m_p.machine;
+    TopDisplay& meters = m_p.meters;
 
-    machine.creditWin();
+    // The win goes into the credit as the spin ends.
     if (machine.thiswin() < 1) {
-        setCaption(ui.LABWIN, QStringLiteral("No Win"));
-        setCaption(ui.lblwin, QString());
+        setCaption(meters.LABWIN, QStringLiteral("No Win"));
+        setCaption(meters.lblwin, QString());
     } else {
-        m_v.timers().Timerwincounter->on();
+        m_p.timers.Timerwincounter->on();
     }
     if (machine.thiswin() > 0 && machine.freespinstotal() < 1 && st.autoplaymode == 0) {
         machine.offerGamble();
-        ui.doublebutton->setEnabled(machine.gambleOffered());
+        m_p.bar.doublebutton->setEnabled(machine.gambleOffered());
     }
-    m_v.setKeyPreview(true);
+    st.keypreview = true;
     st.tickcount = 0;
-    ui.btnoptions->setEnabled(true);
+    m_p.bar.btnoptions->setEnabled(true);
 }
 
 } // namespace vexo

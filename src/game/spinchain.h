@@ -2,42 +2,80 @@
 
 #include "common/spinresult.h"
 
+#include <QObject>
+
 namespace vexo {
 
-class Vexo;
+class EventEntry;
+class FreeSpins;
+class ImageList;
+class Machine;
+class MessageBox;
+class Pacer;
+class PaylineSegments;
+class Rng;
+class SoundBank;
+struct Banners;
+struct ButtonBar;
+struct GameState;
+struct ReelArea;
+struct TopDisplay;
+struct VexoTimers;
 
 // Every spin, paid or free: the press of a hidden bet button, the lock, the reel draw, the evaluation
-// with its booking and payout control, the reel animation, the presentation and the unlock.
+// with its booking and payout control, the reel animation, the presentation and the unlock. It writes
+// the spin's result, which the win display reads, and tells the free-spin series where a spin awards or
+// plays one. The free-spin run presses its spins here too.
 class SpinChain {
 public:
-    explicit SpinChain(Vexo& vexo);
+    // The parts of the main window it works on.
+    struct Parts {
+        Machine& machine;
+        GameState& state;
+        SpinResult& result; // empty from the start of a spin until its draw
+        ReelArea& reels;
+        TopDisplay& meters;
+        ButtonBar& bar;
+        Banners& banners;
+        const VexoTimers& timers;
+        SoundBank& sounds;
+        Pacer& pacer;
+        PaylineSegments& segments;
+        const ImageList& tiles; // the highlight box's plain tile is picture 10
+        Rng& rng;
+        MessageBox& messages;
+        FreeSpins& series;
+        EventEntry& entry;
+    };
+    explicit SpinChain(const Parts& parts);
 
     // The Click of hidden bet button play(Index), 1..6; pressed from code whatever its enabled state.
     void play_Click(int Index);
+    // The free-spin run: the next free spin once the reels have rested long enough.
+    void Timerrespin_Timer();
 
     // The draw and its evaluation, drawn again within the same press while the payout control takes
     // the result back; only the result that stands is shown.
     void spinreel1();
 
+private:
     // The nine stages of the evaluation; false when payout control took the result back.
     bool evaluatespin();
-
-    // The last draw, as the evaluation reads it.
-    const ReelDraw& drawn() const { return m_draw; }
-
-private:
     void refuse();
+    void refuseUnbookable();
+    // The money inputs and the choice of lines and bet come back; autoplay ends.
+    void releaseInputs();
     void lockInputs();
     void unlockInputs();
     void spinReset();
     void drawReels();
-    void takeBack();
     void animateReels();
     void playStopSound(int reel);
     void normalEnd();
 
-    Vexo& m_v;
-    ReelDraw m_draw;
+    Parts m_p;
+    SpinResult& m_result;
+    QObject m_connections;
 };
 
 } // namespace vexo

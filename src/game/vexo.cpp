@@ -1,20 +1,16 @@
 #include "vexo.h"
 
 #include "common/displaymodeswitch.h"
+#include "common/machine.h"
+#include "common/playername.h"
+#include "common/soundbank.h"
 #include "common/vocabulary.h"
-#include "game/autoplay.h"
-#include "game/coinslot.h"
-#include "game/freespins.h"
-#include "game/keyboard.h"
-#include "game/linesandbets.h"
-#include "game/spinchain.h"
-#include "game/wincounter.h"
+#include "game/durations.h"
+#include "game/evententry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace vexo {
@@ -25,13 +21,8 @@ const QString kCannotSave = QStringLiteral("The player records cannot be saved: 
                                            "will not be kept.");
 } // namespace
 
-Vexo::Vexo(const Ports& ports, QWidget* parent)
-    : QWidget(parent), m_ports(ports), m_machine(ports.store), m_sounds(ports.sound, m_machine.record()),
-      m_pacer(ports.yielder, ports.sleeper, *this), m_entry([this] { afterOutermostHandler(); }),
-      m_segments(*this), m_linepics(QStringLiteral(":/pictures/linepics"), 50),
-      m_imageList1(QStringLiteral(":/pictures/imagelist1"), 10),
-      m_imageList2(QStringLiteral(":/pictures/imagelist2"), 34),
-      m_imagelistcards(QStringLiteral(":/pictures/cards"), 24)
+Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& entry, QWidget* parent)
+    : QWidget(parent), m_ports(ports), m_machine(machine), m_sounds(sounds), m_entry(entry), m_segments(*this)
 {
     // Decoded while the window is built.
     m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
@@ -50,69 +41,29 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
 
     buildVexoControls(this, m_ui);
 
-    m_spin = std::make_unique<SpinChain>(*this);
-    m_freeSpins = std::make_unique<FreeSpins>(*this);
-    m_autoplay = std::make_unique<Autoplay>(*this);
-    m_keyboard = std::make_unique<Keyboard>(*this);
-    m_linesAndBets = std::make_unique<LinesAndBets>(*this);
-    m_coinSlot = std::make_unique<CoinSlot>(*this);
-    m_winCounter = std::make_unique<WinCounter>(*this);
-
-    // The timers of the win display tick into the handlers that subsystem wires to them.
     const auto timer = [this](int ms) { return new GameTimer(ms, this); };
-    m_timers.tmrshowbuttons = timer(200);
-    m_timers.tmrtick = timer(100);
-    m_timers.tmrautospin = timer(400);
-    m_timers.Timerrespin = timer(200);
-    m_timers.Timerwincounter = timer(50);
-    m_timers.tmrlineflash = timer(100);
-    m_timers.Timerscatters = timer(100);
-    m_timers.Timer4 = timer(100);
-    m_timers.timerwild = timer(100);
-    m_timers.tmrfrees = timer(100);
-    m_timers.tmrcoins = timer(100);
+    m_timers.tmrshowbuttons = timer(intervalMs::tmrshowbuttons);
+    m_timers.tmrtick = timer(intervalMs::tmrtick);
+    m_timers.tmrautospin = timer(intervalMs::tmrautospin);
+    m_timers.Timerrespin = timer(intervalMs::Timerrespin);
+    m_timers.Timerwincounter = timer(intervalMs::Timerwincounter);
+    m_timers.tmrlineflash = timer(intervalMs::tmrlineflash);
+    m_timers.Timerscatters = timer(intervalMs::Timerscatters);
+    m_timers.Timer4 = timer(intervalMs::Timer4);
+    m_timers.timerwild = timer(intervalMs::timerwild);
+    m_timers.tmrfrees = timer(intervalMs::tmrfrees);
+    m_timers.tmrcoins = timer(intervalMs::tmrcoins);
     m_timers.tmrshowbuttons->on();
 
-    connectControls();
-}
-
-Vexo::~Vexo() = default;
-
-void Vexo::connectControls()
-{
     const auto on = [this](auto* sender, auto signal, auto handler) {
         m_entry.connect(sender, signal, this, handler);
     };
-    const auto tick = [&on](GameTimer* timer, auto handler) { on(timer, &GameTimer::ticked, handler); };
-    tick(m_timers.tmrshowbuttons, [this] { m_linesAndBets->tmrshowbuttons_Timer(); });
-    tick(m_timers.tmrtick, [this] { m_autoplay->tmrtick_Timer(); });
-    tick(m_timers.tmrautospin, [this] { m_autoplay->tmrautospin_Timer(); });
-    tick(m_timers.Timerrespin, [this] { m_freeSpins->Timerrespin_Timer(); });
-    tick(m_timers.Timerwincounter, [this] { m_winCounter->Timerwincounter_Timer(); });
-    tick(m_timers.tmrfrees, [this] { m_freeSpins->tmrfrees_Timer(); });
-    tick(m_timers.tmrcoins, [this] { m_coinSlot->tmrcoins_Timer(); });
-
-    for (int k = 1; k <= 5; ++k) {
-        on(m_ui.payline[k], &PictureButton::pressed, [this, k] { m_linesAndBets->payline_MouseDown(k); });
-        on(m_ui.payline[k], &PictureButton::released, [this, k] { m_linesAndBets->payline_MouseUp(k); });
-    }
-    for (int k = 1; k <= 6; ++k) {
-        on(m_ui.pplay[k], &PictureButton::pressed, [this, k] { m_linesAndBets->pplay_MouseDown(k); });
-        on(m_ui.pplay[k], &PictureButton::released, [this, k] { m_linesAndBets->pplay_MouseUp(k); });
-    }
-    on(m_ui.autoplayon, &PictureButton::pressed, [this] { m_autoplay->autoplayon_MouseDown(); });
-    on(m_ui.autoplayon, &PictureButton::released, [this] { m_autoplay->autoplayon_MouseUp(); });
-    on(m_ui.autoplayoff, &PictureButton::pressed, [this] { m_autoplay->autoplayoff_MouseDown(); });
-    on(m_ui.autoplayoff, &PictureButton::released, [this] { m_autoplay->autoplayoff_MouseUp(); });
-    on(m_ui.coinsin, &PictureButton::pressed, [this] { m_coinSlot->coinsin_MouseDown(); });
-    on(m_ui.coinsin, &PictureButton::released, [this] { m_coinSlot->coinsin_MouseUp(); });
-    on(m_ui.notes, &PictureButton::pressed, [this] { m_coinSlot->notes_MouseDown(); });
-    on(m_ui.notes, &PictureButton::released, [this] { m_coinSlot->notes_MouseUp(); });
-    on(m_ui.takewin, &CommandButton::clicked, [this] { m_freeSpins->takewin_Click(); });
-    on(m_ui.Image2, &PictureButton::released, [this] { Image2_Click(); });
-    on(m_ui.xit, &CommandButton::clicked, [this] { xit_Click(); });
+    on(m_ui.Image2, &PictureButton::released, [this] { requestExit(); });
+    on(m_ui.xit, &CommandButton::clicked, [this] { requestExit(); });
     on(m_ui.btnopenmenu, &PictureBox::mouseMoved, [this] { btnopenmenu_MouseMove(); });
 }
+
+Vexo::~Vexo() = default;
 
 void Vexo::Form_Load()
 {
@@ -129,20 +80,19 @@ void Vexo::Form_Load()
 
     m_machine.open(QStringLiteral("1"));
     showPlayerCaption(m_machine.record().currentplayer);
-    showCredit();
+    m_ui.showCredit(m_machine.record().bank);
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 
     m_machine.setLines(25);
     m_machine.setBet(1);
 
-    qint16& counter = m_state.counter;
-    for (counter = 1; counter <= 25; ++counter) {
-        m_ui.lin[counter]->setPicture(m_linepics.picture(counter));
-        m_ui.lin[counter]->setEnabled(false);
+    for (int line = 1; line <= kPaylines; ++line) {
+        m_ui.lin[line]->setPicture(m_pictures.linepics.picture(line));
+        m_ui.lin[line]->setEnabled(false);
     }
-    m_ui.lin[26]->setPicture(m_linepics.picture(1));
-    m_ui.lin[26]->setEnabled(false);
+    m_ui.lin[kMarkers]->setPicture(m_pictures.linepics.picture(1));
+    m_ui.lin[kMarkers]->setEnabled(false);
 
     m_sounds.play(Sound::startUp);
 }
@@ -155,12 +105,12 @@ Answer Vexo::message(const QString& text, MessageStyle style, const QString& tit
 void Vexo::showPlayerCaption(const QString& name)
 {
     // "[*]" in a window title is the place of the modified mark: doubled, it shows as typed.
-    setWindowTitle(kCaptionPrefix + QString(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    setWindowTitle(kCaptionPrefix + shownName(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void Vexo::showPlayer()
 {
-    showCredit();
+    m_ui.showCredit(m_machine.record().bank);
     showPlayerCaption(m_machine.record().currentplayer.toUpper());
 }
 
@@ -184,20 +134,9 @@ void Vexo::paintEvent(QPaintEvent*)
     m_segments.paint(painter);
 }
 
-void Vexo::keyPressEvent(QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (!keyPreview() || text.isEmpty()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    int code = text.at(0).unicode();
-    handle([&] { m_keyboard->Form_KeyPress(code); });
-}
-
 void Vexo::mouseMoveEvent(QMouseEvent*)
 {
-    handle([this] { Form_MouseMove(); });
+    m_entry.handle([this] { Form_MouseMove(); });
 }
 
 void Vexo::Form_MouseMove()
@@ -211,19 +150,10 @@ void Vexo::btnopenmenu_MouseMove()
         m_ui.menupic->show();
 }
 
-void Vexo::Image2_Click()
-{
-    requestExit();
-}
-
-void Vexo::xit_Click()
-{
-    requestExit();
-}
-
 void Vexo::requestExit()
 {
-    if (m_machine.phase().exit == Phase::Exit::running || exitDone())
+    const Phase::Exit exit = m_machine.phase().exit;
+    if (exit == Phase::Exit::running || exit == Phase::Exit::done)
         return;
     // Asked inside another handler's yield: no new spin starts from now on, that handler ends first,
     // then the exit runs.
@@ -244,19 +174,20 @@ void Vexo::terminate()
 
 void Vexo::afterOutermostHandler()
 {
-    if (m_machine.phase().exit == Phase::Exit::asked) {
+    const Phase::Exit exit = m_machine.phase().exit;
+    if (exit == Phase::Exit::asked) {
         runExit();
         close();
         return;
     }
     // A store that stopped taking the record is told once; the game plays on.
-    if (!exitDone() && m_machine.takeSaveFailureNotice())
-        handle([this] { message(kCannotSave, MessageStyle::information, kMessageTitle); });
+    if (exit != Phase::Exit::done && m_machine.takeSaveFailureNotice())
+        m_entry.handle([this] { message(kCannotSave, MessageStyle::information, kMessageTitle); });
 }
 
 void Vexo::closeEvent(QCloseEvent* event)
 {
-    if (exitDone()) {
+    if (m_machine.phase().exit == Phase::Exit::done) {
         event->accept();
         return;
     }
@@ -265,7 +196,7 @@ void Vexo::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    handle([this] { runExit(); });
+    m_entry.handle([this] { runExit(); });
     event->accept();
 }
 

@@ -119,7 +119,7 @@ constexpr int kReelHeight = 5625;
 struct MarkerPlace {
     int line, left, top;
 };
-constexpr MarkerPlace kMarkers[26] = {
+constexpr MarkerPlace kMarkerPlaces[kMarkers] = {
     {4, 130, 980},     {6, 130, 1420},    {2, 130, 1860},    {12, 130, 2300},   {8, 130, 2740},
     {10, 130, 3120},   {1, 130, 3620},    {11, 130, 4060},   {9, 130, 4500},    {13, 130, 4940},
     {3, 130, 5380},    {7, 130, 5820},    {5, 130, 6260},    {25, 11150, 980},  {14, 11150, 1420},
@@ -176,6 +176,11 @@ void TopDisplay::showWin(qint32 amount)
     setCaption(lblwin, dollartext(amount));
 }
 
+void Banners::showSpinsLeft(int left)
+{
+    setCaption(spinsleft, QString::number(left));
+}
+
 void buildVexoControls(QWidget* window, VexoControls& ui)
 {
     // By symbol id; decoded on worker threads while the rest of the window is built.
@@ -206,7 +211,7 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
         }
     }
 
-    for (const MarkerPlace& m : kMarkers) {
+    for (const MarkerPlace& m : kMarkerPlaces) {
         PictureBox* marker = box(window, {m.left, m.top, 780, 405});
         marker->setMouseTracking(true);
         ui.lin[m.line] = marker;

@@ -3,6 +3,7 @@
 // The controls of the main window, named as the game names them. Control arrays are indexed from 1,
 // as the game counts them (setspeed-like arrays from 0 do not occur here).
 
+#include "common/reelmodel.h"
 #include "widgets/commandbutton.h"
 #include "widgets/look.h"
 #include "widgets/picturebox.h"
@@ -17,6 +18,9 @@ namespace vexo {
 
 // The controls of the main window by group. A subsystem is handed the groups it works on.
 
+// One line marker per payline, and a second one for line 1 on the right.
+inline constexpr int kMarkers = kPaylines + 1;
+
 // The five reel windows with their strips, the highlight boxes over the cells and the line markers.
 struct ReelArea {
     std::array<PictureBox*, 6> Picture{}; // reel windows 1..5
@@ -26,8 +30,8 @@ struct ReelArea {
 
     void hideHighlightBoxes()
     {
-        for (int k = 1; k <= 15; ++k)
-            flasher[k]->hide();
+        for (int cell = 1; cell <= kCells; ++cell)
+            flasher[cell]->hide();
     }
 };
 
@@ -86,6 +90,8 @@ struct Banners {
     PictureBox* spinswell = nullptr; // behind spinsleft, shown with it
     PictureBox* freespinscompleted1 = nullptr;
     QLabel* pannomoney = nullptr;
+
+    void showSpinsLeft(int left);
 };
 
 struct MenuControls {

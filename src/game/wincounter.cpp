@@ -1,33 +1,43 @@
 #include "wincounter.h"
 
+#include "common/machine.h"
 #include "common/money.h"
 #include "common/wintables.h"
-#include "game/vexo.h"
+#include "game/evententry.h"
+#include "game/gamestate.h"
+#include "game/pacer.h"
+#include "game/vexocontrols.h"
+#include "widgets/gametimer.h"
 
 #include <algorithm>
 
 namespace vexo {
 
-WinCounter::WinCounter(Vexo& vexo) : m_v(vexo) {}
+WinCounter::WinCounter(const Parts& parts) : m_p(parts)
+{
+    m_p.entry.connect(&m_p.Timerwincounter, &GameTimer::ticked, &m_connections,
+                      [this] { Timerwincounter_Timer(); });
+}
 
 void WinCounter::Timerwincounter_Timer()
 {
-    m_v.yield();
-    GameState& st = m_v.st();
-    VexoControls& ui = m_v.ui();
-    const VexoTimers& timers = m_v.timers();
+    m_p.pacer.yield();
+    // A spin that started in the yield stopped the count-up: what this tick would show is gone.
+    if (!m_p.Timerwincounter.isOn())
+        return;
+    GameState& st = m_p.state;
+    TopDisplay& meters = m_p.meters;
+    const Machine& machine = m_p.machine;
 
-    const Machine& machine = m_v.machine();
     if (machine.freespinmode()) {
-        setCaption(ui.LABWIN, coinText(machine.freespinwin()));
-        setCaption(ui.lblwin, dollartext(machine.freespinwin()));
-        timers.Timerwincounter->off();
-        setCaption(ui.Lblcurrentwin, coinText(machine.thiswin()));
+        meters.showWin(machine.freespinwin());
+        m_p.Timerwincounter.off();
+        setCaption(meters.Lblcurrentwin, coinText(machine.thiswin()));
         st.wincounted = 0;
         st.winstep = 0;
-        ui.takewin->setEnabled(false);
-        m_v.yield();
-        timers.Timerrespin->on();
+        m_p.banners.takewin->setEnabled(false);
+        m_p.pacer.yield();
+        m_p.Timerrespin.on();
         return;
     }
 
@@ -38,14 +48,12 @@ void WinCounter::Timerwincounter_Timer()
     st.wincounted = static_cast<qint32>(std::min<qint64>(qint64(st.wincounted) + st.winstep, thiswin));
     st.winstep = static_cast<qint16>(countupStep(st.wincounted));
     if (st.wincounted < thiswin) {
-        setCaption(ui.LABWIN, coinText(st.wincounted));
-        setCaption(ui.lblwin, dollartext(st.wincounted));
+        meters.showWin(st.wincounted);
         return;
     }
-    setCaption(ui.LABWIN, coinText(thiswin));
-    setCaption(ui.lblwin, dollartext(thiswin));
-    m_v.showCredit();
-    timers.Timerwincounter->off();
+    meters.showWin(thiswin);
+    meters.showCredit(machine.record().bank);
+    m_p.Timerwincounter.off();
     st.wincounted = 0;
 }
 

@@ -7,15 +7,11 @@
 
 namespace vexo {
 
-class EventEntry;
-
 // What a secondary window may ask of the main window that opened it.
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
 
-    // Every event of a secondary window enters the game through the main window's entry.
-    virtual EventEntry& entry() = 0;
     // Lets pending events run, where the game's rules place a yield.
     virtual void yield() = 0;
     // A modal message box; like a yield, other events run while it is open.

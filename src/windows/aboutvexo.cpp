@@ -21,8 +21,9 @@ const QString kTitleText = QStringLiteral("Vavur Vexo  2024\nVersion 1.0\nby Vav
 const QString kMakerName = QStringLiteral("Vavur Games");
 } // namespace
 
-AboutVexo::AboutVexo(WindowHost& host, LinkOpener& link, MessageBox& messages)
-    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_link(link), m_messages(messages)
+AboutVexo::AboutVexo(WindowHost& host, EventEntry& entry, LinkOpener& link, MessageBox& messages)
+    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_entry(entry), m_link(link),
+      m_messages(messages)
 {
     setWindowIcon(look::programIcon());
     // The opener sets the height; the width is the design's.
@@ -57,9 +58,9 @@ AboutVexo::AboutVexo(WindowHost& host, LinkOpener& link, MessageBox& messages)
     setTabOrder(cmdok, cmdtarvik);
     cmdok->setFocus();
 
-    connect(cmdok, &QPushButton::clicked, this, [this] { m_host.entry().handle([this] { cmdok_Click(); }); });
+    connect(cmdok, &QPushButton::clicked, this, [this] { m_entry.handle([this] { cmdok_Click(); }); });
     connect(cmdtarvik, &CommandButton::clicked, this,
-            [this] { m_host.entry().handle([this] { cmdtarvik_Click(); }); });
+            [this] { m_entry.handle([this] { cmdtarvik_Click(); }); });
 }
 
 void AboutVexo::Form_Load()
@@ -98,7 +99,7 @@ void AboutVexo::Form_QueryUnload()
 
 void AboutVexo::closeEvent(QCloseEvent* event)
 {
-    m_host.entry().handle([this] { Form_QueryUnload(); });
+    m_entry.handle([this] { Form_QueryUnload(); });
     event->accept();
 }
 

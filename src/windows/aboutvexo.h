@@ -8,6 +8,7 @@ class QPushButton;
 namespace vexo {
 
 class CommandButton;
+class EventEntry;
 class LinkOpener;
 class MessageBox;
 class PictureBox;
@@ -18,7 +19,7 @@ class WindowHost;
 class AboutVexo : public QWidget {
     Q_OBJECT
 public:
-    AboutVexo(WindowHost& host, LinkOpener& link, MessageBox& messages);
+    AboutVexo(WindowHost& host, EventEntry& entry, LinkOpener& link, MessageBox& messages);
 
     void Form_Load();
     void cmdok_Click();
@@ -43,6 +44,7 @@ private:
     void Form_QueryUnload();
 
     WindowHost& m_host;
+    EventEntry& m_entry;
     LinkOpener& m_link;
     MessageBox& m_messages;
 };

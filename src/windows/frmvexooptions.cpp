@@ -2,7 +2,9 @@
 
 #include "common/displaymodeswitch.h"
 #include "common/machine.h"
+#include "common/playername.h"
 #include "common/playerrecord.h"
+#include "common/reelanimation.h"
 #include "common/statistics.h"
 #include "common/vocabulary.h"
 #include "game/evententry.h"
@@ -22,28 +24,12 @@
 namespace vexo {
 namespace {
 
-constexpr int kNameLimit = 12;
-constexpr std::array<qint16, 5> kSpeeds = {1, 2, 4, 8, 10}; // by setspeed index
-constexpr std::array<qint16, 3> kPays = {4, 3, 2};          // by Amtpayout index
+// setspeed(i) chooses kReelSpeeds[i], Amtpayout(i) kPayoutLevels[i].
 
 // The caption of a slot button: '&' would mark a shortcut there.
 QString slotCaption(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper().replace('&', QStringLiteral("&&"));
-}
-
-// A pasted name can bring line breaks, tabs and other control characters, which no caption shows.
-QString withoutControls(const QString& text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
-            category != QChar::Separator_Paragraph)
-            kept += c;
-    }
-    return kept;
+    return slotName(name).replace('&', QStringLiteral("&&"));
 }
 
 template <std::size_t N> int indexOf(const std::array<qint16, N>& values, qint16 value)
@@ -123,9 +109,10 @@ private:
     FrmVexoOptions& m_w;
 };
 
-FrmVexoOptions::FrmVexoOptions(WindowHost& host, Machine& machine, SettingsStore& store, DisplayMode& display)
-    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_machine(machine), m_store(store),
-      m_display(display)
+FrmVexoOptions::FrmVexoOptions(WindowHost& host, EventEntry& entry, Machine& machine, SettingsStore& store,
+                               DisplayMode& display)
+    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_entry(entry), m_machine(machine),
+      m_store(store), m_display(display)
 {
     setWindowTitle(QStringLiteral("Vexo Options"));
     setWindowIcon(look::programIcon());
@@ -245,7 +232,7 @@ void FrmVexoOptions::buildControls()
 void FrmVexoOptions::connectControls()
 {
     const auto on = [this](auto* sender, auto signal, auto slot) {
-        connect(sender, signal, this, [this, slot] { m_host.entry().handle(slot); });
+        connect(sender, signal, this, [this, slot] { m_entry.handle(slot); });
     };
     for (int k = 1; k <= 6; ++k)
         on(machine[k], &QRadioButton::clicked, [this, k] { slotClicked(k); });
@@ -304,12 +291,9 @@ void FrmVexoOptions::showStatistics(StatsColumn column)
     const std::array<QLabel*, kStatLabels> labels = {lblcurrentplayer, lblgames,    lblwager,
                                                      lbltotalwon,      lblwinlose,  lblreturned,
                                                      lblinvested,      lblfreespins};
-    for (int k = 0; k < kStatLabels; ++k) {
+    for (int k = 0; k < kStatLabels; ++k)
         if (captions[k])
             labels[k]->setText(*captions[k]);
-        else if (column == StatsColumn::slotSwitch)
-            m_machine.setReelSpeed(1); // the switch's rule for every step that fails
-    }
 }
 
 void FrmVexoOptions::showWinCounter()
@@ -322,7 +306,7 @@ void FrmVexoOptions::showWinCounter()
 
 void FrmVexoOptions::showPayout()
 {
-    const int i = indexOf(kPays, m_machine.record().machinepay);
+    const int i = indexOf(kPayoutLevels, m_machine.record().machinepay);
     if (i < 0) {
         clearChoice(m_payoutGroup);
         return;
@@ -333,7 +317,7 @@ void FrmVexoOptions::showPayout()
 
 void FrmVexoOptions::showSpeed()
 {
-    const int i = indexOf(kSpeeds, m_machine.record().reelspeed);
+    const int i = indexOf(kReelSpeeds, m_machine.record().reelspeed);
     if (i < 0) {
         clearChoice(m_speedGroup);
         speedlab->clear();
@@ -368,7 +352,6 @@ bool FrmVexoOptions::machine_Click(int Index)
 
     // Whatever slot is current by now is the one shown.
     const PlayerRecord& rec = m_machine.record();
-    const QString upper = rec.currentplayer.toUpper();
     lblcurrentplayer->setText(currentPlayerCaption(rec.currentplayer, 17));
     m_host.showPlayer();
     if (const int n = slotNumber(); n != 0)
@@ -400,12 +383,8 @@ void FrmVexoOptions::player1_KeyPress(int& KeyAscii)
     KeyAscii = 0;
     const BusyScope busy(*this);
     const QString name = withoutControls(player1->text());
-    if (name.isEmpty()) {
-        refuseName(QStringLiteral("Nothing Entered"));
-        return;
-    }
-    if (name.toUcs4().size() > kNameLimit) {
-        refuseName(QStringLiteral("Name Too Long"));
+    if (const QString refusal = nameRefusal(name); !refusal.isEmpty()) {
+        refuseName(refusal);
         return;
     }
     m_machine.rename(name);
@@ -449,8 +428,7 @@ void FrmVexoOptions::btnokplayer_Click()
     m_host.giveBack();
     m_host.showMainWindow();
     m_host.hideHighlightBoxes();
-    if (m_machine.record().reelspeed == 0)
-        m_machine.setReelSpeed(1);
+    m_machine.settleReelSpeed();
     close();
 }
 
@@ -459,8 +437,7 @@ void FrmVexoOptions::Form_QueryUnload()
     m_host.giveBack();
     m_host.hideHighlightBoxes();
     m_host.withdrawGambleOffer();
-    if (m_machine.record().reelspeed == 0)
-        m_machine.setReelSpeed(1);
+    m_machine.settleReelSpeed();
     recordSave();
     player1->clear();
     m_host.showMainWindow();
@@ -471,7 +448,7 @@ void FrmVexoOptions::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
-        m_host.entry().handle([this] { Form_QueryUnload(); });
+        m_entry.handle([this] { Form_QueryUnload(); });
     }
     event->accept();
 }
@@ -482,7 +459,7 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             int KeyAscii = 13;
-            m_host.entry().handle([&] { player1_KeyPress(KeyAscii); });
+            m_entry.handle([&] { player1_KeyPress(KeyAscii); });
             return KeyAscii == 0;
         }
     }
@@ -492,14 +469,14 @@ bool FrmVexoOptions::eventFilter(QObject* watched, QEvent* event)
 void FrmVexoOptions::Amtpayout_Click(int Index)
 {
     if (Index >= 0 && Index <= 2)
-        m_machine.setPayout(kPays[Index]);
+        m_machine.setPayout(kPayoutLevels[Index]);
 }
 
 void FrmVexoOptions::setspeed_Click(int Index)
 {
     if (Index < 0 || Index > 4)
         return;
-    m_machine.setReelSpeed(kSpeeds[Index]);
+    m_machine.setReelSpeed(kReelSpeeds[Index]);
     speedlab->setText(QStringLiteral("Current Speed =   ") + QString::number(Index + 1));
 }
 

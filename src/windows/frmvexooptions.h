@@ -15,6 +15,7 @@ namespace vexo {
 
 class CommandButton;
 class DisplayMode;
+class EventEntry;
 class Machine;
 class SettingsStore;
 class WindowHost;
@@ -27,7 +28,8 @@ enum class StatsColumn;
 class FrmVexoOptions : public QWidget {
     Q_OBJECT
 public:
-    FrmVexoOptions(WindowHost& host, Machine& machine, SettingsStore& store, DisplayMode& display);
+    FrmVexoOptions(WindowHost& host, EventEntry& entry, Machine& machine, SettingsStore& store,
+                   DisplayMode& display);
 
     // The opening: shows the window, saves the record, lists the slots and shows the current one.
     void Form_Load();
@@ -105,6 +107,7 @@ private:
     void refuseName(const QString& message);
 
     WindowHost& m_host;
+    EventEntry& m_entry;
     Machine& m_machine;
     SettingsStore& m_store;
     DisplayMode& m_display;

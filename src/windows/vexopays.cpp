@@ -10,7 +10,8 @@
 
 namespace vexo {
 
-VexoPays::VexoPays(WindowHost& host) : QWidget(nullptr, look::kSecondaryFlags), m_host(host)
+VexoPays::VexoPays(WindowHost& host, EventEntry& entry)
+    : QWidget(nullptr, look::kSecondaryFlags), m_host(host), m_entry(entry)
 {
     m_picture = QPixmap(QStringLiteral(":/pictures/paytable.png"));
     setWindowTitle(QStringLiteral("VEXO PAYTABLE"));
@@ -25,7 +26,7 @@ VexoPays::VexoPays(WindowHost& host) : QWidget(nullptr, look::kSecondaryFlags), 
     btnunloadpays->setFocusPolicy(Qt::StrongFocus);
     btnunloadpays->setFocus();
     connect(btnunloadpays, &CommandButton::clicked, this,
-            [this] { m_host.entry().handle([this] { btnunloadpays_Click(); }); });
+            [this] { m_entry.handle([this] { btnunloadpays_Click(); }); });
 }
 
 void VexoPays::btnunloadpays_Click()
@@ -54,7 +55,7 @@ void VexoPays::paintEvent(QPaintEvent*)
 
 void VexoPays::closeEvent(QCloseEvent* event)
 {
-    m_host.entry().handle([this] { Form_QueryUnload(); });
+    m_entry.handle([this] { Form_QueryUnload(); });
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 namespace vexo {
 
 class CommandButton;
+class EventEntry;
 class WindowHost;
 
 // The pay-table window: one picture of the pay table and a CLOSE button. Closing it, by either way,
@@ -12,7 +13,7 @@ class WindowHost;
 class VexoPays : public QWidget {
     Q_OBJECT
 public:
-    explicit VexoPays(WindowHost& host);
+    VexoPays(WindowHost& host, EventEntry& entry);
 
     void btnunloadpays_Click();
     // Places frm at the top left of the screen, where the main window stands, while frm is in its
@@ -29,6 +30,7 @@ private:
     void Form_QueryUnload();
 
     WindowHost& m_host;
+    EventEntry& m_entry;
     QPixmap m_picture;
 };
 

@@ -19,7 +19,7 @@ constexpr int kAboutHeightTwips = 1845;
 WindowOpeners::WindowOpeners(const Parts& parts) : m_p(parts)
 {
     const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.host.entry().connect(sender, signal, &m_connections, handler);
+        m_p.entry.connect(sender, signal, &m_connections, handler);
     };
     on(m_p.menu.about, &CommandButton::clicked, [this] { about_Click(); });
     on(m_p.menu.mnuviewpaytable, &CommandButton::clicked, [this] { mnuviewpaytable_Click(); });
@@ -35,7 +35,7 @@ void WindowOpeners::about_Click()
         return;
     m_p.sounds.play(Sound::menuClick);
     m_p.host.takeAway();
-    m_about = std::make_unique<AboutVexo>(m_p.host, m_p.ports.link, m_p.ports.messages);
+    m_about = std::make_unique<AboutVexo>(m_p.host, m_p.entry, m_p.ports.link, m_p.ports.messages);
     m_about->Form_Load();
     m_about->show();
     m_about->setOuterHeight(twips(kAboutHeightTwips));
@@ -50,7 +50,7 @@ void WindowOpeners::mnuviewpaytable_Click()
     m_p.sounds.play(Sound::menuClick);
     m_p.banners.pannomoney->hide();
     m_p.host.takeAway();
-    m_pays = std::make_unique<VexoPays>(m_p.host);
+    m_pays = std::make_unique<VexoPays>(m_p.host, m_p.entry);
     m_pays->show();
     m_pays->CenterForm(*m_pays);
     m_p.menu.menupic->hide();
@@ -58,14 +58,8 @@ void WindowOpeners::mnuviewpaytable_Click()
 
 void WindowOpeners::btnoptions_MouseDown()
 {
-    const Machine& machine = m_p.machine;
     m_p.bar.btnoptions->setShown(false);
-    if (machine.freespinmode() || m_p.state.autoplaymode == kAutoplayOn || machine.gambleOpen())
-        return;
-    // A press that arrives in a spin's or a bet's yield would change the player under its feet; coins
-    // still dropping in, or a series total not yet collected, would land in whichever slot is chosen
-    // meanwhile.
-    if (!machine.phase().quiet() || m_p.tmrcoins.isOn() || machine.freespinstotal() > 0)
+    if (!m_p.machine.mayOpenOptions(m_p.state.autoplaymode == kAutoplayOn, m_p.tmrcoins.isOn()))
         return;
     // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
     if (m_options && m_options->busy())
@@ -73,7 +67,8 @@ void WindowOpeners::btnoptions_MouseDown()
     m_p.sounds.play(Sound::click);
     m_p.host.withdrawGambleOffer();
     m_p.host.takeAway();
-    m_options = std::make_unique<FrmVexoOptions>(m_p.host, m_p.machine, m_p.ports.store, m_p.ports.display);
+    m_options = std::make_unique<FrmVexoOptions>(m_p.host, m_p.entry, m_p.machine, m_p.ports.store,
+                                                 m_p.ports.display);
     m_options->Form_Load();
 }
 

@@ -7,6 +7,7 @@
 namespace vexo {
 
 class AboutVexo;
+class EventEntry;
 class FrmVexoOptions;
 class GameTimer;
 class Machine;
@@ -34,6 +35,7 @@ public:
         const GameTimer& tmrcoins;
         SoundBank& sounds;
         const Ports& ports;
+        EventEntry& entry;
     };
     explicit WindowOpeners(const Parts& parts);
     ~WindowOpeners();

@@ -167,7 +167,7 @@ const char* verdict(bool ok)
 
 struct Bench {
     BenchSleeper sleeper;
-    Vexo* v = nullptr;
+    VexoApp* game = nullptr;
     int spins = 0;
     int over = 0;
 
@@ -176,7 +176,7 @@ struct Bench {
     {
         sleeper.startSpin();
         const qint64 pressed = clockNs();
-        v->handle([this] { v->spin().play_Click(1); });
+        game->handle([this] { game->spin().play_Click(1); });
         ++spins;
         const double ms = (sleeper.lastEnd - pressed) / 1e6;
         runEvents(60); // what the spin left to paint, and the presentation's first ticks
@@ -209,7 +209,7 @@ struct Bench {
     void frames()
     {
         sleeper.drawingOnly = true;
-        v->machine().setReelSpeed(1);
+        game->machine().setReelSpeed(1);
         for (int i = 0; i < 6; ++i)
             spin();
         sleeper.drawingOnly = false;
@@ -234,7 +234,7 @@ struct Bench {
         std::printf("press to last stop against the nominal pauses, median of %d spins per speed\n",
                     kSpinsPerSpeed);
         for (int speed : kReelSpeeds) {
-            v->machine().setReelSpeed(static_cast<qint16>(speed));
+            game->machine().setReelSpeed(static_cast<qint16>(speed));
             const ReelAnimation animation = reelAnimation({0, 0, 0, 0, 0}, speed);
             const double nominal = double(animation.frames.size()) * framePause(speed);
             std::vector<double> ms;
@@ -257,7 +257,7 @@ struct Bench {
 
     void memoryAfterSpins()
     {
-        v->machine().setReelSpeed(1);
+        game->machine().setReelSpeed(1);
         while (spins < kSpinsBeforeMemory)
             spin();
         runEvents(500);
@@ -353,7 +353,7 @@ int main(int argc, char* argv[])
         }
         runEvents(10);
     }
-    bench.v = &window;
+    bench.game = &game;
 
     bench.idle();
     bench.frames();
