@@ -1,10 +1,14 @@
 // The generated pictures and sounds: every file the game loads is there, at the size and in the format
 // its control and the sound player expect.
 
+#include "common/playerrecord.h"
+#include "common/ports.h"
 #include "common/reelmodel.h"
+#include "common/soundbank.h"
 
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QtEndian>
 #include <QtTest>
 
@@ -130,6 +134,28 @@ struct Wave {
     }
 };
 
+// What the sound bank hands to the sound output at start-up, by sound.
+class KeptSounds final : public SoundPort {
+public:
+    void load(int id, const QByteArray& wave) override { waves.insert(id, wave); }
+    void play(int) override {}
+    void playLooped(int) override {}
+    void stop() override {}
+
+    QMap<int, QByteArray> waves;
+};
+
+const QMap<int, QByteArray>& carriedSounds()
+{
+    static const QMap<int, QByteArray> waves = [] {
+        KeptSounds port;
+        const PlayerRecord record;
+        SoundBank(port, record).load();
+        return port.waves;
+    }();
+    return waves;
+}
+
 } // namespace
 
 class TestAssets : public QObject {
@@ -143,6 +169,8 @@ private slots:
     void sounds_data();
     void sounds();
     void freeSpinMusicLoopsWithoutAClick();
+    void soundsAsTheProgramCarriesThem_data();
+    void soundsAsTheProgramCarriesThem();
 };
 
 void TestAssets::pictures_data()
@@ -279,6 +307,35 @@ void TestAssets::freeSpinMusicLoopsWithoutAClick()
     const int seam = std::abs(w.sample(0) - w.sample(w.count() - 1));
     QVERIFY2(seam <= 3 * typicalStep,
              qPrintable(QStringLiteral("seam %1, typical %2").arg(seam).arg(typicalStep)));
+}
+
+void TestAssets::soundsAsTheProgramCarriesThem_data()
+{
+    sounds_data();
+}
+
+// The sounds as start-up hands them to the sound output. This program links the core library alone, so
+// the sounds must be compiled into the library whose sound bank reads them.
+void TestAssets::soundsAsTheProgramCarriesThem()
+{
+    QFETCH(int, id);
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(double, seconds);
+    const QByteArray image = carriedSounds().value(id);
+    QVERIFY2(!image.isEmpty(), "the program carries no such sound");
+    const Wave w(image);
+    QVERIFY(w.ok);
+    QCOMPARE(w.format, 1);
+    QCOMPARE(w.channels, 1);
+    QCOMPARE(w.rate, rate);
+    QCOMPARE(w.bits, bits);
+    QCOMPARE(w.data.size() % (bits / 8), 0);
+    // The lengths are given to a hundredth of a second. The free-spin music is cut to sixteen whole
+    // beats, so that its loop restarts on the beat, and may fall up to 30 ms short.
+    const double length = double(w.count()) / w.rate;
+    const double slack = id == 127 ? 0.03 : 0.005;
+    QVERIFY2(std::fabs(length - seconds) <= slack + 1e-9, qPrintable(QString::number(length)));
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

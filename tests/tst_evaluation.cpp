@@ -1,6 +1,5 @@
 #include "common/framepacer.h"
 #include "common/money.h"
-#include "common/paytable.h"
 #include "common/ports.h"
 #include "common/reelanimation.h"
 #include "common/spinresult.h"
@@ -32,8 +31,43 @@ private slots:
     void dollarCaptions();
 };
 
+namespace {
+
+// The pays as the rules of the game state them, typed here and not taken from the game's own table, so
+// that a wrong figure there shows. Multiples of the bet per line for 2, 3, 4 and 5 of a kind.
+struct Pays {
+    Symbol symbol;
+    std::array<int, 4> ofAKind;
+};
+const Pays kPays[] = {
+    {Symbol::jack, {0, 5, 20, 100}},      {Symbol::king, {0, 15, 50, 175}},
+    {Symbol::nine, {2, 10, 20, 100}},     {Symbol::fifties, {0, 100, 250, 800}},
+    {Symbol::guitar, {0, 20, 40, 125}},   {Symbol::queen, {0, 10, 20, 100}},
+    {Symbol::van, {0, 50, 75, 150}},      {Symbol::hippie, {0, 300, 600, 1500}},
+    {Symbol::waitress, {0, 20, 50, 150}}, {Symbol::jukebox, {0, 100, 250, 800}},
+};
+// Specials anywhere in view, in multiples of the stake, by their count 0 to 5.
+constexpr std::array<int, 6> kSpecialPays = {0, 0, 1, 5, 10, 20};
+
+int linePay(Symbol symbol, int run)
+{
+    for (const Pays& p : kPays)
+        if (p.symbol == symbol)
+            return run >= 2 ? p.ofAKind[run - 2] : 0;
+    return 0;
+}
+
+// Which figures of the table above a run of draws has paid: a figure never paid is a figure not checked.
+struct PaidFigures {
+    std::array<std::array<bool, 4>, kPayingSymbols + 1> lines{};
+    std::array<bool, 6> specials{};
+};
+
+} // namespace
+
 // The second way: walk each line from reel 1 while the symbol (or a wild) repeats.
-static void payByRuns(const std::array<int, 5>& stops, qint32& win, std::array<qint16, 26>& lengths)
+static void payByRuns(const std::array<int, 5>& stops, qint32& win, std::array<qint16, 26>& lengths,
+                      PaidFigures& paid)
 {
     std::array<std::array<Symbol, 3>, 5> shown;
     int specials = 0;
@@ -42,7 +76,8 @@ static void payByRuns(const std::array<int, 5>& stops, qint32& win, std::array<q
         for (Symbol s : shown[reel - 1])
             specials += isSpecial(s);
     }
-    win = scatterMultiple(specials) * 25;
+    win = kSpecialPays[specials] * 25;
+    paid.specials[specials] = true;
     lengths.fill(0);
     for (int line = 1; line <= 25; ++line) {
         const auto at = [&](int reel) {
@@ -54,10 +89,11 @@ static void payByRuns(const std::array<int, 5>& stops, qint32& win, std::array<q
         int run = 1;
         while (run < 5 && (at(run + 1) == first || at(run + 1) == Symbol::peace))
             ++run;
-        const int pay = paysOf(first).forRun(run);
+        const int pay = linePay(first, run);
         if (pay > 0) {
             win += pay;
             lengths[line] = static_cast<qint16>(run);
+            paid.lines[symbolId(first)][run - 2] = true;
         }
     }
 }
@@ -65,6 +101,7 @@ static void payByRuns(const std::array<int, 5>& stops, qint32& win, std::array<q
 void TestEvaluation::everyStopCombinationPaysAsTheRunFromTheLeft()
 {
     long long combinations = 0;
+    PaidFigures paid;
     std::array<int, 5> stops{};
     for (stops[0] = 1; stops[0] <= kStops; ++stops[0]) {
         ReelDraw one;
@@ -84,7 +121,7 @@ void TestEvaluation::everyStopCombinationPaysAsTheRunFromTheLeft()
                         const LinePays pays = evaluatePays(five, 25, 1);
                         qint32 win = 0;
                         std::array<qint16, 26> lengths;
-                        payByRuns(stops, win, lengths);
+                        payByRuns(stops, win, lengths, paid);
                         ++combinations;
                         if (pays.win != win || pays.matchlength != lengths)
                             QFAIL(qPrintable(QStringLiteral("stops %1 %2 %3 %4 %5: %6 against %7")
@@ -105,6 +142,15 @@ void TestEvaluation::everyStopCombinationPaysAsTheRunFromTheLeft()
         }
     }
     QCOMPARE(combinations, 22LL * 22 * 22 * 22 * 22);
+    for (const Pays& p : kPays)
+        for (int run = 2; run <= 5; ++run)
+            if (p.ofAKind[run - 2] > 0)
+                QVERIFY2(paid.lines[symbolId(p.symbol)][run - 2],
+                         qPrintable(QStringLiteral("%1 of a kind of %2 never paid")
+                                        .arg(run)
+                                        .arg(QLatin1String(symbolName(p.symbol)))));
+    for (int count = 2; count <= 5; ++count)
+        QVERIFY2(paid.specials[count], qPrintable(QStringLiteral("%1 specials never in view").arg(count)));
 }
 
 void TestEvaluation::drawRecords_data()

@@ -177,6 +177,9 @@ private slots:
     void takeWinAddsOnlyWhatTheGambleAdded();
     void phaseDecidesWhatMayStart();
     void slotSwitchReadsTheSlotAndKeepsTheSound();
+    void slotSwitchFallsBackToSpeed1_data();
+    void slotSwitchFallsBackToSpeed1();
+    void seriesCountsStayWithin16Bits();
     void aSaveThatFailsIsToldOnce();
 };
 
@@ -537,6 +540,71 @@ void TestMachine::slotSwitchReadsTheSlotAndKeepsTheSound()
     QCOMPARE(b.m.record().reelspeed, qint16(8));
     // The slot left kept what was inserted.
     QCOMPARE(b.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("1025"));
+}
+
+void TestMachine::slotSwitchFallsBackToSpeed1_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text"); // replaces the key's text in a record that otherwise reads
+    QTest::addColumn<int>("reelspeed");
+    QTest::newRow("speed not a number") << "reelspeed"
+                                        << "fast" << 1;
+    QTest::newRow("speed beyond 16 bits") << "reelspeed"
+                                          << "40000" << 1;
+    QTest::newRow("speed missing") << "reelspeed"
+                                   << "" << 1;
+    QTest::newRow("an amount after the speed damaged") << "games"
+                                                       << "x" << 1;
+    // The speed's own read comes later and overrides a fallback set before it.
+    QTest::newRow("a key before the speed damaged") << "machinepay"
+                                                    << "x" << 8;
+    QTest::newRow("no name") << "currentplayer"
+                             << "" << 8;
+}
+
+void TestMachine::slotSwitchFallsBackToSpeed1()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, reelspeed);
+    Bench b;
+    PlayerRecord two;
+    two.reelspeed = 8;
+    two.currentplayer = QStringLiteral("Ann");
+    QVERIFY(recordWrite(b.store, QStringLiteral("2"), two));
+    b.store.values.insert(QStringLiteral("player2/") + key, text);
+
+    QVERIFY(b.m.switchSlot(QStringLiteral("2")));
+
+    QCOMPARE(b.m.record().reelspeed, qint16(reelspeed));
+}
+
+void TestMachine::seriesCountsStayWithin16Bits()
+{
+    Bench b;
+    b.store.values.insert(QStringLiteral("player1/howmanyspins"), QStringLiteral("31205"));
+    b.m.open(QStringLiteral("1"));
+    const auto freeSpinAward = [&b](int specials) {
+        b.run({{Op::begin}, {Op::bookFree, 0}, {Op::award, specials}, {Op::count}, {Op::end}});
+    };
+    // 11, then 1558 awards of 21, one of 16 and two of 11: a series of exactly 32767 spins, the top of
+    // the counts' range, reached with 1562 awards.
+    b.run({{Op::begin}, {Op::bookPaid, 125}, {Op::award, 3}, {Op::count}, {Op::end}});
+    for (int n = 0; n < 1558; ++n)
+        freeSpinAward(5);
+    freeSpinAward(4);
+    freeSpinAward(3);
+    freeSpinAward(3);
+    QCOMPARE(b.m.freespinstotal(), qint16(32767));
+    QCOMPARE(b.m.record().howmanyspins, qint16(32767));
+
+    // A further award finds both counts full: they stay, and the series runs on.
+    freeSpinAward(5);
+    QCOMPARE(b.m.freespinstotal(), qint16(32767));
+    QCOMPARE(b.m.record().howmanyspins, qint16(32767));
+    QCOMPARE(b.m.freespinsplayed(), qint16(1563));
+    QVERIFY(b.m.freespinmode());
+    QCOMPARE(b.stored().howmanyspins, qint16(32767));
 }
 
 void TestMachine::aSaveThatFailsIsToldOnce()

@@ -25,6 +25,7 @@ struct Flashed {
 
 // Written out here rather than taken from the drawing table, so that a wrong entry there shows.
 const Flashed kLine1 = {1, QColor(0, 255, 255), {{870, 3825, 11160, 3825}}, {2, 5, 8}};
+const Flashed kLine3 = {3, QColor(255, 192, 192), {{870, 5750, 11160, 5750}}, {3, 4, 9}};
 const Flashed kLine4 = {
     4, QColor(192, 0, 192), {{6000, 5750, 870, 870}, {6000, 5750, 11160, 870}}, {1, 5, 9}};
 const Flashed kLine19 = {19,
@@ -36,6 +37,8 @@ const Flashed kLine19 = {19,
                           {8000, 1860, 10100, 6200},
                           {10100, 6200, 11160, 6200}},
                          {3, 6}};
+const Flashed kLine25 = {
+    25, QColor(192, 0, 192), {{870, 5750, 6000, 5750}, {6000, 5750, 11160, 1100}}, {3, 4, 9}};
 
 using Lines = std::vector<Flashed>;
 
@@ -43,6 +46,7 @@ using Lines = std::vector<Flashed>;
 constexpr Stops kLines4And19 = {2, 5, 4, 1, 1};  // line 4 three of a kind, line 19 two
 constexpr Stops kLine1Alone = {1, 5, 5, 1, 1};   // line 1 three of a kind
 constexpr Stops kWildInLine19 = {1, 3, 9, 1, 1}; // line 19 three, the wild of reel 3 in cell 9
+constexpr Stops kLines3And25 = {4, 11, 4, 1, 1}; // lines 3 and 25 three of a kind, cells 3, 4 and 9
 constexpr Stops kTwoScatters = {1, 3, 1, 1, 7};  // scatters in cells 7 and 15, no line win
 
 constexpr bool off = false;
@@ -180,6 +184,8 @@ void TestWinDisplay::winningLinesTakeTurns_data()
     QTest::addColumn<Lines>("lines");
     QTest::newRow("lines 4 and 19") << kLines4And19 << Lines{kLine4, kLine19};
     QTest::newRow("line 1 and its second marker") << kLine1Alone << Lines{kLine1};
+    // The last line played wins too: the flash still starts from the first winning line.
+    QTest::newRow("lines 3 and 25") << kLines3And25 << Lines{kLine3, kLine25};
 }
 
 void TestWinDisplay::winningLinesTakeTurns()

@@ -344,6 +344,15 @@ void TestWindows::openingStatistics_data()
                        p("Winning/Losing", 25) + "-500", p("Returned To Player     %", 25) + "95",
                        p("Total Invested", 27) + "800",  p("Freespins Won", 25) + "2"}
         << 8;
+    // The return is cut to a whole number, not rounded: 29 won of 100 wagered is 28.99... per cent.
+    for (const auto& [won, returned] : {std::pair{29, "28"}, {57, "56"}})
+        QTest::addRow("%d won of 100 wagered", won)
+            << fullRecord({"games=10", "wager=100", QStringLiteral("total=%1").arg(won), "reelspeed=8"})
+            << QStringList{p("Current Player", 18),        p("Games Played", 24) + "10",
+                           p("Total Wagered", 24) + "100", p("Total Won", 28) + QString::number(won),
+                           p("Winning/Losing", 25) + "0",  p("Returned To Player     %", 25) + returned,
+                           p("Total Invested", 27) + "0",  p("Freespins Won", 25) + "0"}
+            << 8;
     // No return can be worked out: the label stays empty, and the slot switch falls back to speed 1.
     QTest::newRow("games but nothing wagered")
         << fullRecord({"games=3", "total=0", "wager=0", "reelspeed=8"})
