@@ -166,6 +166,8 @@ private slots:
     void pictures();
     void overlayPicturesKeepTheKeyColourOutside_data();
     void overlayPicturesKeepTheKeyColourOutside();
+    void reelTilesHaveTheReelWindowsCorners_data();
+    void reelTilesHaveTheReelWindowsCorners();
     void sounds_data();
     void sounds();
     void freeSpinMusicLoopsWithoutAClick();
@@ -236,6 +238,46 @@ void TestAssets::overlayPicturesKeepTheKeyColourOutside()
     } else {
         QCOMPARE(whitePixels, 0);
     }
+}
+
+// Every picture a reel cell or a highlight box shows is a rounded tile on the reel window's black: a
+// coloured corner would show as a speck outside the tile's rim whenever a box covers a cell. The
+// multiplier signs are laid over a tile, so their corners must be the key colour that is left out.
+void TestAssets::reelTilesHaveTheReelWindowsCorners_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("laidOver");
+    for (Symbol s : kSymbols) {
+        const QString file = QStringLiteral("symbols/%1").arg(QLatin1String(symbolName(s)));
+        QTest::newRow(qPrintable(file)) << file << false;
+    }
+    for (int i = 1; i <= 10; ++i)
+        QTest::newRow(qPrintable(numbered("imagelist1", i))) << numbered("imagelist1", i) << false;
+    for (int i = 1; i <= 34; ++i)
+        QTest::newRow(qPrintable(numbered("imagelist2", i))) << numbered("imagelist2", i) << (i >= 19);
+}
+
+void TestAssets::reelTilesHaveTheReelWindowsCorners()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, laidOver);
+    const QImage img = picture(file + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!img.isNull());
+    // The triangle of each corner that lies outside the rounded rim.
+    constexpr int kReach = 5;
+    const int right = img.width() - 1, bottom = img.height() - 1;
+    for (int dy = 0; dy <= kReach; ++dy)
+        for (int dx = 0; dx + dy <= kReach; ++dx)
+            for (const QPoint at : {QPoint(dx, dy), QPoint(right - dx, dy), QPoint(dx, bottom - dy),
+                                    QPoint(right - dx, bottom - dy)}) {
+                const QRgb c = img.pixel(at);
+                const bool ok = laidOver ? c == qRgba(255, 255, 255, 255)
+                                         : qAlpha(c) == 255 && qMax(qMax(qRed(c), qGreen(c)), qBlue(c)) <= 40;
+                QVERIFY2(ok, qPrintable(QStringLiteral("(%1, %2) is %3")
+                                            .arg(at.x())
+                                            .arg(at.y())
+                                            .arg(QColor::fromRgba(c).name(QColor::HexArgb))));
+            }
 }
 
 void TestAssets::sounds_data()

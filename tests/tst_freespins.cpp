@@ -24,6 +24,8 @@ private slots:
     void multiplierDraws();
     void bannerBlinksThenGivesWayToTheSpinsLeft();
     void spinsLeftWellComesAndGoesWithTheNumber();
+    void spinsLeftNumberStandsInTheMiddleOfItsWell_data();
+    void spinsLeftNumberStandsInTheMiddleOfItsWell();
     void nextFreeSpinWaitsForTheReelsToRest_data();
     void nextFreeSpinWaitsForTheReelsToRest();
     void collectByHand();
@@ -343,6 +345,34 @@ void TestFreeSpins::spinsLeftWellComesAndGoesWithTheNumber()
     check();
     QVERIFY(ui.spinswell->isHidden());
     QCOMPARE(apart, 0);
+}
+
+void TestFreeSpins::spinsLeftNumberStandsInTheMiddleOfItsWell_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("one digit") << QStringLiteral("9");
+    QTest::newRow("two digits") << QStringLiteral("20");
+}
+
+void TestFreeSpins::spinsLeftNumberStandsInTheMiddleOfItsWell()
+{
+    QFETCH(QString, number);
+    Game g;
+    VexoControls& ui = g.ui();
+    setCaption(ui.spinsleft, number);
+    const QRect well = ui.spinswell->geometry();
+    QImage image(well.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    ui.spinsleft->render(&image, ui.spinsleft->pos() - well.topLeft(), {}, {});
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    const QPointF off = QRectF(ink).center() - QRectF(image.rect()).center();
+    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 4,
+             qPrintable(QStringLiteral("off the middle by %1, %2").arg(off.x()).arg(off.y())));
 }
 
 void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest_data()

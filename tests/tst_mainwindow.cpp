@@ -159,8 +159,9 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QCOMPARE(rig.machine().currentslot(), QStringLiteral("1"));
 }
 
-// Rounded artwork that is a button's whole face shows the window at its corners, held down too; the
-// gamble panel's buttons keep a face of their own around their picture.
+// Rounded artwork that is a button's whole face shows the window at its corners, held down and disabled
+// too; the gamble panel's buttons keep a face of their own around their picture. A disabled button is
+// greyed, so that it never looks live.
 struct FaceCase {
     const char* name;
     CommandButton* VexoControls::*button;
@@ -191,23 +192,37 @@ void TestMainWindow::buttonFaces()
     Rig rig;
     rig.start();
     CommandButton* button = rig.ui().*c.button;
-    const auto paint = [button](bool down) {
+    const auto paint = [button](bool down, bool enabled) {
         button->setDown(down);
+        button->setEnabled(enabled);
         QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         button->render(&image, {}, {}, QWidget::DrawChildren);
         return image;
     };
-    const QImage up = paint(false);
-    const QImage down = paint(true);
+    const QImage up = paint(false, true);
+    const QImage down = paint(true, true);
+    const QImage disabled = paint(false, false);
     const QPoint middle = up.rect().center();
-    for (const QImage& image : {up, down}) {
+    for (const QImage& image : {up, down, disabled}) {
         const QRect r = image.rect();
         for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
             QCOMPARE(qAlpha(image.pixel(corner)), c.ownFace ? 255 : 0);
         QCOMPARE(qAlpha(image.pixel(middle)), 255);
     }
     QVERIFY(up != down);
+    QVERIFY(up != disabled);
+    const auto colourfulness = [](const QImage& image) {
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() == 255)
+                    most = std::max(most, pixel.hsvSaturation());
+            }
+        return most;
+    };
+    QVERIFY2(colourfulness(disabled) < 32, "a disabled button keeps its colours");
 }
 
 // The reels must show what the game pays: wherever a strip stands, its reel window shows the picture of

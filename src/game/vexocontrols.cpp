@@ -268,9 +268,11 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.ctrlfreesleft1 = banner(window, {360, 7400, 8535, 1200}, "ctrlfreesleft");
     ui.ctrlfreesleft1->hide();
     ui.spinsleft =
-        label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignLeft, true);
+        label(window, {9000, 7785, 1500, 600}, gameFont(kSans, 27.75), yellow, Qt::AlignHCenter, false);
     ui.spinsleft->hide();
     ui.spinswell = sizedToPicture(window, 8910, 7590, "spinswell");
+    // One digit or two, the number stands in the middle of its well.
+    ui.spinsleft->setGeometry(ui.spinswell->geometry());
     ui.spinswell->stackUnder(ui.spinsleft);
     ui.spinswell->setAttribute(Qt::WA_TransparentForMouseEvents); // as the background it was part of
     ui.spinswell->showWith(ui.spinsleft);

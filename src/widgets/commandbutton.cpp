@@ -1,6 +1,9 @@
 #include "commandbutton.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace vexo {
 
@@ -28,13 +31,30 @@ void CommandButton::setPictureIsFace(bool pictureIsFace)
     update();
 }
 
+bool CommandButton::looksDisabled() const
+{
+    // Only the button or its panel: a window disabled while another window is open keeps its buttons'
+    // looks, as the platform's windows do.
+    return !isEnabledTo(window());
+}
+
+QPixmap CommandButton::shownPicture() const
+{
+    if (!looksDisabled() || picture().isNull())
+        return picture();
+    // Greyed as the style greys the picture of any disabled button.
+    QStyleOption option;
+    option.initFrom(this);
+    return style()->generatedIconPixmap(QIcon::Disabled, picture(), &option);
+}
+
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect r = rect();
     const bool down = isDown();
     if (m_pictureIsFace) {
-        QPixmap face = picture();
+        QPixmap face = shownPicture();
         if (down) {
             // Darkened where the picture is drawn only, so that its rounded corners stay clear.
             QPainter shade(&face);
@@ -47,13 +67,21 @@ void CommandButton::paintEvent(QPaintEvent*)
     }
     painter.fillRect(r, palette().button());
     const QPoint shift = down ? QPoint(1, 1) : QPoint();
-    if (const QPixmap& shown = picture(); !shown.isNull()) {
+    if (const QPixmap shown = shownPicture(); !shown.isNull()) {
         const QPoint at = r.center() - shown.rect().center() + shift;
         painter.drawPixmap(at, shown);
     } else {
-        painter.setPen(palette().buttonText().color());
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         painter.setFont(font());
-        painter.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextWordWrap, text());
+        if (looksDisabled()) {
+            // Etched: a light copy under a grey one.
+            painter.setPen(Qt::white);
+            painter.drawText(r.translated(1, 1), flags, text());
+            painter.setPen(QColor(128, 128, 128));
+        } else {
+            painter.setPen(palette().buttonText().color());
+        }
+        painter.drawText(r.translated(shift), flags, text());
     }
     // Bevel: light top and left, dark bottom and right; swapped while held down.
     const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);

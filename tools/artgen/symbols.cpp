@@ -535,16 +535,18 @@ QImage scatterTile(int colouring)
 
 QImage daffodilTile()
 {
-    QImage img = canvas(kCell, kCell, QColor(255, 190, 0));
+    // Rounded like the symbols: a box over a cell must not show its own corners on the reel window.
+    QImage img = canvas(kCell, kCell, kReelBlack);
     Painter p(&img);
+    const QRectF frame(2, 2, kCell - 4, kCell - 4);
     QRadialGradient glow(QPointF(62.5, 62.5), 90);
     glow.setColorAt(0, QColor(255, 255, 220));
     glow.setColorAt(0.55, QColor(255, 230, 90));
     glow.setColorAt(1, QColor(255, 150, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawRect(QRectF(0, 0, kCell, kCell));
-    chromeFrame(p, QRectF(0, 0, kCell, kCell), 10, 5);
+    p.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 14, 14);
+    chromeFrame(p, frame, 13, 5);
     // Six pale petals around an orange trumpet.
     p.save();
     p.translate(62.5, 62.5);
