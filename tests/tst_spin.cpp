@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -38,6 +39,9 @@ private slots:
     void winSizeSounds();
     void countUp_data();
     void countUp();
+    void countUpCutShortByASpinShowsTheNewResult();
+    void spinThatCouldNotBeCountedIsRefusedAloud_data();
+    void spinThatCouldNotBeCountedIsRefusedAloud();
     void pressDuringAYieldChangesNothing_data();
     void pressDuringAYieldChangesNothing();
     void noSpinOverTheGambleOrAnUncollectedSeries_data();
@@ -811,6 +815,81 @@ void TestSpin::countUp()
     QCOMPARE(ui.PANELBANK->text(), coinText(afterWin));
     QCOMPARE(ui.Lblcredit->text(), dollartext(afterWin));
     QCOMPARE(v.st().wincounted, 0);
+}
+
+void TestSpin::countUpCutShortByASpinShowsTheNewResult()
+{
+    const Stops winning = stopsWinning(1, 1, 101);
+    QVERIFY(winning[0] != 0);
+    Table g;
+    g.machine().setLines(1);
+    g.push(winning);
+    g.press(1);
+    GameTimer* counter = g.timers().Timerwincounter;
+    QVERIFY(counter->isOn());
+
+    // The player presses a bet while the count-up's tick yields; that spin loses.
+    g.yielder.at(1, [&] {
+        g.push(kQuiet);
+        g.handle([&] { g.linesAndBets().pplay_MouseDown(1); });
+    });
+    g.tick(counter);
+
+    QVERIFY(!counter->isOn());
+    QCOMPARE(g.ui().LABWIN->text(), QStringLiteral("No Win"));
+    QCOMPARE(g.ui().lblwin->text(), QString());
+}
+
+void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud_data()
+{
+    QTest::addColumn<QString>("presser");
+    QTest::newRow("a bet face") << "face";
+    QTest::newRow("autoplay") << "autoplay";
+    QTest::newRow("the free-spin run") << "series";
+}
+
+// Near the top of the 32-bit range no win could be counted in full: the player is told, autoplay ends,
+// and a series that cannot go on ends with its total in the credit. Nothing presses again in silence.
+void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
+{
+    QFETCH(QString, presser);
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    // A paid spin's largest win fits beside this credit, ten times a free spin's does not.
+    const bool series = presser == "series";
+    Table g(series ? kMax - 100000 : kMax - 100);
+    g.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
+    qint32 expected = g.machine().record().bank;
+    if (series) {
+        g.push({1, 3, 1, 5, 7}); // three specials: 125 coins and a series
+        g.press(1);
+        QVERIFY(g.machine().freespinmode());
+        expected += 125 - 25;
+        g.tick(g.timers().Timerwincounter);
+        g.tick(g.timers().tmrtick, 26);
+        g.tick(g.timers().Timerrespin);
+    } else if (presser == "autoplay") {
+        g.handle([&] { g.autoplay().autoplayon_MouseDown(); });
+    } else {
+        g.handle([&] { g.linesAndBets().pplay_MouseDown(1); });
+    }
+
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QCOMPARE(g.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
+    QCOMPARE(g.messages.shown[0].style, int(MessageStyle::information));
+    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(!g.machine().seriesUnderWay() && g.machine().maySpin());
+    QCOMPARE(g.machine().record().bank, expected);
+    QCOMPARE(g.store.values.value(QStringLiteral("player1/bank")), QString::number(expected));
+    QVERIFY(g.ui().pplay[1]->isEnabled() && g.ui().notes->isEnabled());
+    QVERIFY(!g.ui().panfreespin->isHidden());
+
+    // The clock goes on: nothing presses again.
+    const size_t draws = g.rng.draws.size();
+    g.tick(g.timers().tmrtick, 30);
+    g.tick(g.timers().tmrautospin);
+    g.tick(g.timers().Timerrespin);
+    QCOMPARE(g.rng.draws.size(), draws);
+    QCOMPARE(g.messages.shown.size(), size_t(1));
 }
 
 void TestSpin::pressDuringAYieldChangesNothing_data()

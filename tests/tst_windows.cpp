@@ -42,6 +42,8 @@ private slots:
     void nameEntry();
     void pastedNamesShowAsTyped_data();
     void pastedNamesShowAsTyped();
+    void longerStoredNamesShowCut_data();
+    void longerStoredNamesShowCut();
     void namesRoundTripThroughTheSettingsFile_data();
     void namesRoundTripThroughTheSettingsFile();
     void deleteDetails_data();
@@ -691,6 +693,38 @@ void TestWindows::pastedNamesShowAsTyped()
     // Read back from the store at the next opening.
     w.btnokplayer->click();
     check(openOptions(rig));
+}
+
+void TestWindows::longerStoredNamesShowCut_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown"); // in the caption, as stored; upper-cased elsewhere
+    QTest::newRow("twelve") << "Abcdefghijkl"
+                            << "Abcdefghijkl";
+    QTest::newRow("forty") << QString(40, 'x') << QString(12, 'x');
+    // A character outside the first plane is one character, never cut in two.
+    QTest::newRow("a pair of surrogates at the cut")
+        << QString::fromUtf16(u"abcdefghijk😀zz") << QString::fromUtf16(u"abcdefghijk😀");
+}
+
+// Only a hand-edited file holds a longer name than can be typed: every caption shows as many characters
+// as can be typed, and the record keeps the name as it is until the player renames.
+void TestWindows::longerStoredNamesShowCut()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=" + stored}));
+    Vexo& v = rig.start();
+    QCOMPARE(v.windowTitle(), kCaption + shown);
+
+    FrmVexoOptions& w = openOptions(rig);
+    const QString upper = shown.toUpper();
+    QCOMPARE(w.machine[1]->text(), upper);
+    QCOMPARE(w.lblcurrentplayer->text().mid(16).trimmed(), upper);
+    QCOMPARE(v.windowTitle(), kCaption + upper);
+    w.btnokplayer->click();
+    QCOMPARE(rig.store.values.value("player1/currentplayer"), stored);
 }
 
 void TestWindows::namesRoundTripThroughTheSettingsFile_data()
