@@ -79,7 +79,7 @@ void Vexo::Form_Load()
     m_sounds.load();
 
     m_machine.open(QStringLiteral("1"));
-    showPlayerCaption(m_machine.record().currentplayer);
+    showPlayerCaption(shownName(m_machine.record().currentplayer));
     m_ui.showCredit(m_machine.record().bank);
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -102,16 +102,16 @@ Answer Vexo::message(const QString& text, MessageStyle style, const QString& tit
     return m_ports.messages.show(text, style, title);
 }
 
-void Vexo::showPlayerCaption(const QString& name)
+void Vexo::showPlayerCaption(QString name)
 {
     // "[*]" in a window title is the place of the modified mark: doubled, it shows as typed.
-    setWindowTitle(kCaptionPrefix + shownName(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    setWindowTitle(kCaptionPrefix + name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void Vexo::showPlayer()
 {
     m_ui.showCredit(m_machine.record().bank);
-    showPlayerCaption(m_machine.record().currentplayer.toUpper());
+    showPlayerCaption(shownName(m_machine.record().currentplayer).toUpper());
 }
 
 void Vexo::blankCredit()

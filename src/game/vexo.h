@@ -66,7 +66,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void showPlayerCaption(const QString& name);
+    // "Current Player" and seven blanks, then the name as shown.
+    void showPlayerCaption(QString name);
     void runExit();
 
     const Ports m_ports;
