@@ -5,13 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 namespace vexo::test {
 
-enum class StorePlace { file, readOnlyFile, readOnlyFolder, folderInPlace, belowAFile };
+enum class StorePlace {
+    file,
+    readOnlyFile,
+    readOnlyFolder,
+    folderInPlace,
+    belowAFile,
+    staleLockInReadOnlyFolder, // left by a writer that was killed; the folder does not let it be removed
+    folderInPlaceOfTheLock,
+};
 
 class SettingsFilePlace {
 public:
@@ -32,6 +41,18 @@ public:
         case StorePlace::folderInPlace:
             m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini"));
             break;
+        case StorePlace::staleLockInReadOnlyFolder: {
+            // The lock of a process of this machine that no longer runs (no process id reaches 2^22).
+            QFile lock(m_file + QStringLiteral(".lock"));
+            m_made &= lock.open(QIODevice::WriteOnly) &&
+                      lock.write("4194304\nvavur_vexo\n" + QSysInfo::machineHostName().toUtf8() + '\n') > 0;
+            lock.close();
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            break;
+        }
+        case StorePlace::folderInPlaceOfTheLock:
+            m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock"));
+            break;
         case StorePlace::belowAFile: {
             QFile blocker(m_dir.filePath(QStringLiteral("zivirudu")));
             m_made &= blocker.open(QIODevice::WriteOnly);
@@ -50,7 +71,9 @@ public:
     // Running as root, permissions stop no write.
     static bool permissionsHold(StorePlace place)
     {
-        return (place != StorePlace::readOnlyFile && place != StorePlace::readOnlyFolder) || ::geteuid() != 0;
+        return (place != StorePlace::readOnlyFile && place != StorePlace::readOnlyFolder &&
+                place != StorePlace::staleLockInReadOnlyFolder) ||
+               ::geteuid() != 0;
     }
 
 private:

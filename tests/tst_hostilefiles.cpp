@@ -165,6 +165,10 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile_data()
         << kSlots << Place::readOnlyFolder << QStringLiteral("Eve") << false << false;
     QTest::newRow("folder in place of the file")
         << QByteArray() << Place::folderInPlace << none << false << false;
+    QTest::newRow("stale lock in a read-only folder")
+        << kSlots << Place::staleLockInReadOnlyFolder << QStringLiteral("Eve") << false << false;
+    QTest::newRow("folder in place of the lock")
+        << kSlots << Place::folderInPlaceOfTheLock << QStringLiteral("Eve") << false << false;
 }
 
 void TestHostileFiles::gamePlaysOnAnySettingsFile()

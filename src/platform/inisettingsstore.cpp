@@ -1,6 +1,10 @@
 #include "inisettingsstore.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
@@ -132,6 +136,8 @@ bool IniSettingsStore::sync()
 {
     if (!m_unsaved)
         return true;
+    if (!lockWithinReach())
+        return false;
     if (m_unreadable && !setAside())
         return false;
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
@@ -140,6 +146,9 @@ bool IniSettingsStore::sync()
 
     const FileStamp before = stampOf(m_fileName);
     m_settings->sync();
+    // Left to itself the settings object syncs once more from the event loop, where nothing bounds its
+    // wait for the lock.
+    QCoreApplication::removePostedEvents(m_settings.get(), QEvent::UpdateRequest);
     if (m_settings->status() != QSettings::NoError) {
         // The settings object goes on reporting the first error it met, a line it could not read or an
         // earlier write that failed: whether this write went through shows on the file itself.
@@ -150,6 +159,18 @@ bool IniSettingsStore::sync()
     m_unsaved = false;
     m_unreadable = false;
     return true;
+}
+
+bool IniSettingsStore::lockWithinReach()
+{
+    // The settings object waits for its lock without limit, and a lock left where it cannot be removed
+    // (a folder the player cannot write, a folder of that name) never goes. Tried here for a bounded
+    // time first, and let go at once: a lock is not taken twice by one process.
+    QLockFile lock(QFileInfo(m_fileName).absoluteFilePath() + QStringLiteral(".lock"));
+    const bool got = lock.tryLock(m_lockWaitMs);
+    // A lock that outlasted a whole wait is most likely there for good: until it goes, saves fail at once.
+    m_lockWaitMs = got ? kLockWaitMs : 0;
+    return got;
 }
 
 bool IniSettingsStore::setAside()

@@ -27,8 +27,12 @@ public:
     static QString asideFileName(const QString& fileName);
 
 private:
+    // How long a save waits for the lock another writer holds on the file.
+    static constexpr int kLockWaitMs = 1000;
+
     static QString path(const QString& section, const QString& key);
     void open();
+    bool lockWithinReach();
     bool setAside();
 
     QString m_fileName;
@@ -37,6 +41,7 @@ private:
     bool m_unsaved = false;           // written since the last sync that reached the disk
     bool m_unreadable = false;        // the file on disk has lines that a rewrite drops
     bool m_setAside = false;          // and its copy is made
+    int m_lockWaitMs = kLockWaitMs;
 };
 
 } // namespace vexo
