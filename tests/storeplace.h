@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vexo::test {
@@ -20,13 +21,16 @@ enum class StorePlace {
     belowAFile,
     staleLockInReadOnlyFolder, // left by a writer that was killed; the folder does not let it be removed
     folderInPlaceOfTheLock,
+    fifo,
+    linkToDevice, // a character device that never ends
+    linkToFile,   // kept in a folder of dot-files
 };
 
 class SettingsFilePlace {
 public:
     // Writes content (when there is any) to the settings file and makes the place.
     SettingsFilePlace(StorePlace place, const QByteArray& content)
-        : m_file(m_dir.filePath(QStringLiteral("zivirudu.ini")))
+        : m_place(place), m_file(m_dir.filePath(QStringLiteral("zivirudu.ini")))
     {
         if (!content.isEmpty()) {
             QFile f(m_file);
@@ -53,6 +57,12 @@ public:
         case StorePlace::folderInPlaceOfTheLock:
             m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock"));
             break;
+        case StorePlace::fifo: m_made &= ::mkfifo(QFile::encodeName(m_file).constData(), 0600) == 0; break;
+        case StorePlace::linkToDevice: m_made &= QFile::link(kDevice, m_file); break;
+        case StorePlace::linkToFile:
+            m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("dotfiles")) &&
+                      QFile::rename(m_file, linked()) && QFile::link(linked(), m_file);
+            break;
         case StorePlace::belowAFile: {
             QFile blocker(m_dir.filePath(QStringLiteral("zivirudu")));
             m_made &= blocker.open(QIODevice::WriteOnly);
@@ -68,6 +78,26 @@ public:
     const QString& file() const { return m_file; }
     QString folder() const { return m_dir.path(); }
 
+    // The file's bytes now; nothing where no plain file is (a FIFO would hold the read).
+    QByteArray bytes() const
+    {
+        QFile f(m_file);
+        return QFileInfo(m_file).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The FIFO and the links are still what they were.
+    bool stillInPlace() const
+    {
+        const QFileInfo info(m_file);
+        struct stat st {};
+        switch (m_place) {
+        case StorePlace::fifo:
+            return ::lstat(QFile::encodeName(m_file).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+        case StorePlace::linkToDevice: return info.isSymLink() && info.symLinkTarget() == kDevice;
+        case StorePlace::linkToFile: return info.isSymLink() && info.symLinkTarget() == linked();
+        default: return true;
+        }
+    }
+
     // Running as root, permissions stop no write.
     static bool permissionsHold(StorePlace place)
     {
@@ -77,6 +107,10 @@ public:
     }
 
 private:
+    inline static const QString kDevice = QStringLiteral("/dev/zero");
+    QString linked() const { return m_dir.filePath(QStringLiteral("dotfiles/zivirudu.ini")); }
+
+    StorePlace m_place;
     QTemporaryDir m_dir;
     QFile::Permissions m_folderRights = QFileInfo(m_dir.path()).permissions();
     QString m_file;

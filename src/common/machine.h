@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace vexo {
 
 class Rng;
@@ -48,6 +50,8 @@ public:
     bool saveFailed() const { return m_saveFailed; }
     // True once, after the first save that failed: the player is to be told.
     bool takeSaveFailureNotice();
+    // True once, after a start-up that found the stored records unreadable: the player is to be told.
+    bool takeReadFailureNotice() { return std::exchange(m_readFailureToTell, false); }
 
     // The stake: lines played times the bet per line. It stays as it is through a series, and a spin's
     // stake cannot change once the spin is booked.
@@ -167,6 +171,7 @@ private:
     bool m_saveFailed = false;
     bool m_saveFailureToTell = false;
     bool m_saveFailureTold = false;
+    bool m_readFailureToTell = false;
 };
 
 } // namespace vexo

@@ -23,6 +23,9 @@ const QString kCaptionPrefix = QStringLiteral("Current Player       ");
 const QString kCannotSave = QStringLiteral("The player records cannot be saved: the settings file cannot be "
                                            "written.\rPlay goes on, but what is won or lost from now on "
                                            "will not be kept.");
+const QString kCannotRead = QStringLiteral("The player records could not be read: the settings file is far "
+                                           "too large.\rPlay starts from fresh records; the old file is "
+                                           "kept as it was.");
 } // namespace
 
 Vexo::Vexo(const Ports& ports, QWidget* parent)
@@ -249,7 +252,10 @@ void Vexo::afterOutermostHandler()
         close();
         return;
     }
-    // A store that stopped taking the record is told once; the game plays on.
+    // Records the store could not read, and a store that stopped taking them, are told once; the game
+    // plays on.
+    if (!exitDone() && m_machine.takeReadFailureNotice())
+        handle([this] { message(kCannotRead, MessageStyle::information, kMessageTitle); });
     if (!exitDone() && m_machine.takeSaveFailureNotice())
         handle([this] { message(kCannotSave, MessageStyle::information, kMessageTitle); });
 }

@@ -5,12 +5,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
 
 namespace vexo {
 namespace {
+
+// A record file is a few kilobytes. One far larger is not the game's, and the settings object would read
+// it whole and rewrite it whole at every save.
+constexpr off_t kLargestFile = 1 << 20;
+
+// What stands at the file's path, through symbolic links (a settings file can live in a folder of
+// dot-files, linked from its place).
+enum class Place { nothing, file, oversize, notAFile };
+
+Place placeOf(const QString& fileName)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return Place::nothing;
+    // A FIFO would hold the first read until a writer came, a device would never end it.
+    if (!S_ISREG(st.st_mode))
+        return Place::notAFile;
+    return st.st_size > kLargestFile ? Place::oversize : Place::file;
+}
 
 // Identifies the file on disk: every write replaces it whole (written aside, then renamed over it).
 struct FileStamp {
@@ -65,7 +86,7 @@ bool rewriteKeepsAll(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return true;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(file.readAll());
+    QString text = utf8.decode(file.read(kLargestFile + 1));
     if (utf8.hasError())
         return false;
     if (text.startsWith(QChar(0xFEFF)))
@@ -84,17 +105,22 @@ bool rewriteKeepsAll(const QString& fileName)
 
 } // namespace
 
+// The file a settings object would keep for the user's zivirudu, found without making one: making one
+// reads the file.
 IniSettingsStore::IniSettingsStore()
-    : IniSettingsStore(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zivirudu"),
-                                 QStringLiteral("zivirudu"))
-                           .fileName())
+    : IniSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/zivirudu/zivirudu.ini"))
 {
 }
 
 IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName)
 {
-    open();
-    m_unreadable = m_settings->status() == QSettings::FormatError || !rewriteKeepsAll(m_fileName);
+    switch (placeOf(m_fileName)) {
+    case Place::nothing:
+    case Place::file: load(); break;
+    case Place::oversize: m_unread = m_unreadable = true; break;
+    case Place::notAFile: break;
+    }
 }
 
 IniSettingsStore::~IniSettingsStore()
@@ -109,6 +135,12 @@ void IniSettingsStore::open()
     m_settings->setAtomicSyncRequired(true);
 }
 
+void IniSettingsStore::load()
+{
+    open();
+    m_unreadable = m_settings->status() == QSettings::FormatError || !rewriteKeepsAll(m_fileName);
+}
+
 QString IniSettingsStore::path(const QString& section, const QString& key)
 {
     return section + '/' + key;
@@ -119,6 +151,8 @@ QString IniSettingsStore::read(const QString& section, const QString& key)
     const QString p = path(section, key);
     if (const auto waiting = m_waiting.constFind(p); waiting != m_waiting.cend())
         return *waiting;
+    if (!m_settings)
+        return {};
     const QVariant value = m_settings->value(p);
     // A hand-edited value with a comma reads as a list; the text is the list as the file writes it.
     if (value.typeId() == QMetaType::QStringList)
@@ -136,10 +170,28 @@ bool IniSettingsStore::sync()
 {
     if (!m_unsaved)
         return true;
-    if (!lockWithinReach())
+    // The settings object rereads a file that changed on disk before it writes: what stands there now
+    // decides. Nothing is ever written into what is not a plain file.
+    const Place place = placeOf(m_fileName);
+    if (place == Place::notAFile || !lockWithinReach())
         return false;
+    if (place == Place::oversize && m_settings) {
+        // Replaced since it was read: kept aside as any file that does not read whole.
+        m_settings.reset();
+        m_unreadable = true;
+        m_setAside = false;
+    } else if (place != Place::oversize && !m_settings) {
+        load();
+    }
     if (m_unreadable && !setAside())
         return false;
+    if (!m_settings) {
+        // The settings object reads the file it writes to: one too large to read is emptied first.
+        QSaveFile nothing(m_fileName);
+        if (!nothing.open(QIODevice::WriteOnly) || !nothing.commit())
+            return false;
+        open();
+    }
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
     m_waiting.clear();
