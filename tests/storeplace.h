@@ -21,6 +21,7 @@ enum class StorePlace {
     belowAFile,
     staleLockInReadOnlyFolder, // left by a writer that was killed; the folder does not let it be removed
     folderInPlaceOfTheLock,
+    emptyLock, // made just now by a writer killed before it wrote its process id into it
     fifo,
     linkToDevice, // a character device that never ends
     linkToFile,   // kept in a folder of dot-files
@@ -54,6 +55,9 @@ public:
             QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
             break;
         }
+        case StorePlace::emptyLock:
+            m_made &= QFile(m_file + QStringLiteral(".lock")).open(QIODevice::WriteOnly);
+            break;
         case StorePlace::folderInPlaceOfTheLock:
             m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock"));
             break;

@@ -233,6 +233,7 @@ void TestRecord::storeJudgesItsOwnWrite_data()
     QTest::newRow("read-only folder, cut short") << Place::readOnlyFolder << sectionCut << false << false;
     QTest::newRow("folder in place of the file") << Place::folderInPlace << QByteArray() << false << false;
     QTest::newRow("below a file") << Place::belowAFile << QByteArray() << false << false;
+    QTest::newRow("empty lock left just now") << Place::emptyLock << kTwoPlayers << true << false;
     // The lock beside the file can never be had: each save gives up instead of waiting for it.
     QTest::newRow("stale lock in a read-only folder")
         << Place::staleLockInReadOnlyFolder << kTwoPlayers << false << false;

@@ -219,6 +219,9 @@ bool IniSettingsStore::lockWithinReach()
     // (a folder the player cannot write, a folder of that name) never goes. Tried here for a bounded
     // time first, and let go at once: a lock is not taken twice by one process.
     QLockFile lock(QFileInfo(m_fileName).absoluteFilePath() + QStringLiteral(".lock"));
+    // A lock is held for the milliseconds of a write. One that names a process that has ended is removed
+    // at once; one older than this was left empty by a writer killed before it could name itself.
+    lock.setStaleLockTime(kLockWaitMs / 2);
     const bool got = lock.tryLock(m_lockWaitMs);
     // A lock that outlasted a whole wait is most likely there for good: until it goes, saves fail at once.
     m_lockWaitMs = got ? kLockWaitMs : 0;
