@@ -21,7 +21,8 @@ class SettingsStore;
 // total and the amount at risk) never leave the 32-bit range together, so that every later credit of
 // them fits: an operation that could break this is refused instead. After every operation that changes
 // the credit or a statistic, the record is written through the store as an exit at that moment would
-// leave it, so a crash loses at most the spin under way.
+// leave it, so a crash loses at most the spin under way, and a series under way ends with its total so
+// far in the credit and its unplayed spins given up.
 class Machine {
 public:
     explicit Machine(SettingsStore& store);
