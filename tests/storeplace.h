@@ -5,19 +5,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vexo::test {
 
-enum class StorePlace { file, readOnlyFile, readOnlyFolder, folderInPlace, belowAFile };
+enum class StorePlace {
+    file,
+    readOnlyFile,
+    readOnlyFolder,
+    folderInPlace,
+    belowAFile,
+    staleLockInReadOnlyFolder, // left by a writer that was killed; the folder does not let it be removed
+    folderInPlaceOfTheLock,
+    emptyLock, // made just now by a writer killed before it wrote its process id into it
+    fifo,
+    linkToDevice, // a character device that never ends
+    linkToFile,   // kept in a folder of dot-files
+};
 
 class SettingsFilePlace {
 public:
     // Writes content (when there is any) to the settings file and makes the place.
     SettingsFilePlace(StorePlace place, const QByteArray& content)
-        : m_file(m_dir.filePath(QStringLiteral("zivirudu.ini")))
+        : m_place(place), m_file(m_dir.filePath(QStringLiteral("zivirudu.ini")))
     {
         if (!content.isEmpty()) {
             QFile f(m_file);
@@ -31,6 +45,27 @@ public:
             break;
         case StorePlace::folderInPlace:
             m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini"));
+            break;
+        case StorePlace::staleLockInReadOnlyFolder: {
+            // The lock of a process of this machine that no longer runs (no process id reaches 2^22).
+            QFile lock(m_file + QStringLiteral(".lock"));
+            m_made &= lock.open(QIODevice::WriteOnly) &&
+                      lock.write("4194304\nvavur_vexo\n" + QSysInfo::machineHostName().toUtf8() + '\n') > 0;
+            lock.close();
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            break;
+        }
+        case StorePlace::emptyLock:
+            m_made &= QFile(m_file + QStringLiteral(".lock")).open(QIODevice::WriteOnly);
+            break;
+        case StorePlace::folderInPlaceOfTheLock:
+            m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock"));
+            break;
+        case StorePlace::fifo: m_made &= ::mkfifo(QFile::encodeName(m_file).constData(), 0600) == 0; break;
+        case StorePlace::linkToDevice: m_made &= QFile::link(kDevice, m_file); break;
+        case StorePlace::linkToFile:
+            m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("dotfiles")) &&
+                      QFile::rename(m_file, linked()) && QFile::link(linked(), m_file);
             break;
         case StorePlace::belowAFile: {
             QFile blocker(m_dir.filePath(QStringLiteral("zivirudu")));
@@ -47,13 +82,39 @@ public:
     const QString& file() const { return m_file; }
     QString folder() const { return m_dir.path(); }
 
+    // The file's bytes now; nothing where no plain file is (a FIFO would hold the read).
+    QByteArray bytes() const
+    {
+        QFile f(m_file);
+        return QFileInfo(m_file).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The FIFO and the links are still what they were.
+    bool stillInPlace() const
+    {
+        const QFileInfo info(m_file);
+        struct stat st {};
+        switch (m_place) {
+        case StorePlace::fifo:
+            return ::lstat(QFile::encodeName(m_file).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+        case StorePlace::linkToDevice: return info.isSymLink() && info.symLinkTarget() == kDevice;
+        case StorePlace::linkToFile: return info.isSymLink() && info.symLinkTarget() == linked();
+        default: return true;
+        }
+    }
+
     // Running as root, permissions stop no write.
     static bool permissionsHold(StorePlace place)
     {
-        return (place != StorePlace::readOnlyFile && place != StorePlace::readOnlyFolder) || ::geteuid() != 0;
+        return (place != StorePlace::readOnlyFile && place != StorePlace::readOnlyFolder &&
+                place != StorePlace::staleLockInReadOnlyFolder) ||
+               ::geteuid() != 0;
     }
 
 private:
+    inline static const QString kDevice = QStringLiteral("/dev/zero");
+    QString linked() const { return m_dir.filePath(QStringLiteral("dotfiles/zivirudu.ini")); }
+
+    StorePlace m_place;
     QTemporaryDir m_dir;
     QFile::Permissions m_folderRights = QFileInfo(m_dir.path()).permissions();
     QString m_file;

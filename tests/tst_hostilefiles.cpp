@@ -118,53 +118,66 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile_data()
     QTest::addColumn<QString>("name"); // entered by the player in the game; empty: none
     QTest::addColumn<bool>("saves");
     QTest::addColumn<bool>("setAside"); // the file as it was is kept in a copy: the rewrite drops some of it
+    QTest::addColumn<bool>("unread");   // nothing of the file is read, and the player is told
 
     const QString none;
-    QTest::newRow("well formed") << kSlots << Place::file << none << true << false;
-    QTest::newRow("random bytes") << randomBytes(4096, 7) << Place::file << none << true << true;
+    QTest::newRow("well formed") << kSlots << Place::file << none << true << false << false;
+    QTest::newRow("random bytes") << randomBytes(4096, 7) << Place::file << none << true << true << false;
     QTest::newRow("random bytes between the slots")
         << slotText(1, "4900", "Ann") + randomBytes(300, 11) + "\n" + slotText(2, "777", "Bob") +
                randomBytes(300, 12) + "\n" + slotText(4, "123456", "Dee")
-        << Place::file << none << true << true;
+        << Place::file << none << true << true << false;
     QTest::newRow("cut short in a value")
-        << kSlots.left(kSlots.indexOf("bank=777") + 7) << Place::file << none << true << false;
+        << kSlots.left(kSlots.indexOf("bank=777") + 7) << Place::file << none << true << false << false;
     QTest::newRow("cut short in a section line")
-        << kSlots.left(kSlots.indexOf("[player4]") + 5) << Place::file << none << true << true;
-    QTest::newRow("UTF-16") << utf16(kSlots) << Place::file << none << true << true;
+        << kSlots.left(kSlots.indexOf("[player4]") + 5) << Place::file << none << true << true << false;
+    QTest::newRow("UTF-16") << utf16(kSlots) << Place::file << none << true << true << false;
     QTest::newRow("numbers beyond 16 bits")
         << withValues("howmanyspins=32768\nsoundonoff=-32769\nmachinepay=65539\nwinroll=70000\n"
                       "reelspeed=99999\nbank=100\n")
-        << Place::file << none << true << false;
+        << Place::file << none << true << false << false;
     QTest::newRow("numbers beyond 32 bits")
         << withValues("bank=2147483648\namountinvested=99999999999999999999\nwager=4294967296\n"
                       "total=-2147483649\ngames=9223372036854775808\n")
-        << Place::file << none << true << false;
+        << Place::file << none << true << false << false;
     QTest::newRow("negative numbers")
         << withValues("bank=-5\namountinvested=-1\nwager=-300\ntotal=-2\ngames=-7\nhowmanyspins=-1\n"
                       "machinepay=-3\nreelspeed=-1\nwinroll=-1\nsoundonoff=-5\n")
-        << Place::file << none << true << false;
+        << Place::file << none << true << false << false;
     QTest::newRow("not numbers")
         << withValues("bank=lots\namountinvested=1e3\nwager=0x10\ntotal= 12 \ngames=+5\nmachinepay=4.5\n"
                       "reelspeed=\xd9\xa2\nwinroll=\nsoundonoff=true\n")
-        << Place::file << none << true << false;
+        << Place::file << none << true << false << false;
     QTest::newRow("duplicate sections and keys")
         << kSlots + "[player2]\nbank=1\nbank=2\n[player1]\nbank=3\nbank=4\n"
-        << Place::file << none << true << false;
+        << Place::file << none << true << false << false;
     QTest::newRow("section injected through a name")
-        << kSlots << Place::file << QStringLiteral("x\n[player2]\n") << true << false;
+        << kSlots << Place::file << QStringLiteral("x\n[player2]\n") << true << false << false;
     QTest::newRow("control characters and INI metacharacters in names")
         << slotText(1, "4900", "A\x01;b=c#d") + slotText(2, "777", "[player4]\t\x1b\"q\\") +
                slotText(4, "123456", "\x7f&%20,x")
-        << Place::file << QStringLiteral("=;[z]#\"\\ ,@") << true << true;
+        << Place::file << QStringLiteral("=;[z]#\"\\ ,@") << true << true << false;
     QTest::newRow("a name's backslash runs the next slot into it")
         << slotText(1, "4900", "C:\\").chopped(1) + slotText(2, "777", "Bob") + slotText(4, "123456", "Dee")
-        << Place::file << none << true << true;
+        << Place::file << none << true << true << false;
     QTest::newRow("read-only file") << kSlots << Place::readOnlyFile << QStringLiteral("Eve") << false
-                                    << false;
+                                    << false << false;
     QTest::newRow("read-only folder")
-        << kSlots << Place::readOnlyFolder << QStringLiteral("Eve") << false << false;
+        << kSlots << Place::readOnlyFolder << QStringLiteral("Eve") << false << false << false;
     QTest::newRow("folder in place of the file")
-        << QByteArray() << Place::folderInPlace << none << false << false;
+        << QByteArray() << Place::folderInPlace << none << false << false << false;
+    QTest::newRow("FIFO in place of the file")
+        << QByteArray() << Place::fifo << none << false << false << false;
+    QTest::newRow("link to a device")
+        << QByteArray() << Place::linkToDevice << none << false << false << false;
+    QTest::newRow("link to a file among dot-files")
+        << kSlots << Place::linkToFile << QStringLiteral("Eve") << true << false << false;
+    QTest::newRow("far too large") << kSlots + slotText(3, "1", QByteArray(3 << 19, 'n')) << Place::file
+                                   << none << true << true << true;
+    QTest::newRow("stale lock in a read-only folder")
+        << kSlots << Place::staleLockInReadOnlyFolder << QStringLiteral("Eve") << false << false << false;
+    QTest::newRow("folder in place of the lock")
+        << kSlots << Place::folderInPlaceOfTheLock << QStringLiteral("Eve") << false << false << false;
 }
 
 void TestHostileFiles::gamePlaysOnAnySettingsFile()
@@ -174,6 +187,7 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     QFETCH(QString, name);
     QFETCH(bool, saves);
     QFETCH(bool, setAside);
+    QFETCH(bool, unread);
     if (!SettingsFilePlace::permissionsHold(place))
         QSKIP("running as root: permissions do not stop a write");
     const SettingsFilePlace at(place, content);
@@ -201,7 +215,8 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
 
         click(ui.notes);
         // Told at once, and only once however often the game saves afterwards.
-        QCOMPARE(rig.messages.shown.size(), size_t(saves ? 0 : 1));
+        const size_t told = (unread ? 1 : 0) + (saves ? 0 : 1);
+        QCOMPARE(rig.messages.shown.size(), told);
         const qint32 credit = m.record().bank;
         for (int spin = 0; spin < 3; ++spin) {
             rig.rng.push({kQuietStops[0], kQuietStops[1], kQuietStops[2], kQuietStops[3], kQuietStops[4], 1});
@@ -220,11 +235,17 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
             QCOMPARE(m.record().currentplayer, QString(name).remove('\n'));
         }
         QCOMPARE(m.balance(), balance);
-        QCOMPARE(rig.messages.shown.size(), size_t(saves ? 0 : 1));
-        if (!saves) {
-            QCOMPARE(rig.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
-            QCOMPARE(rig.messages.shown[0].style, int(MessageStyle::information));
+        QCOMPARE(rig.messages.shown.size(), told);
+        for (const FakeMessages::Shown& shown : rig.messages.shown) {
+            QCOMPARE(shown.title, QStringLiteral("Vavur_vexo"));
+            QCOMPARE(shown.style, int(MessageStyle::information));
         }
+        if (unread)
+            QVERIFY(rig.messages.shown.front().text.startsWith(
+                QStringLiteral("The player records could not be read")));
+        if (!saves)
+            QVERIFY(rig.messages.shown.back().text.startsWith(
+                QStringLiteral("The player records cannot be saved")));
         played = m.record();
     }
 
@@ -233,8 +254,9 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     QCOMPARE(copies.size(), setAside ? 1 : 0);
     if (setAside)
         QCOMPARE(bytesOf(QDir(at.folder()).filePath(copies.constFirst())), content);
+    QVERIFY(at.stillInPlace());
     if (!saves) {
-        QCOMPARE(bytesOf(file), content);
+        QCOMPARE(at.bytes(), content);
         return;
     }
     QCOMPARE(otherSlots(file), others);

@@ -208,6 +208,8 @@ void TestMachine::everyOperationKeepsTheBalanceAndTheRecord_data()
         << paidSpin(100) + Steps{{Op::enter}, {Op::insert, 5000}, {Op::take}} << 6075 << 5100;
     QTest::newRow("the exit credits a series total not collected")
         << series(125, 20, 20) + Steps{{Op::exit}} << 1300 << 5325;
+    // What a crash after the second free spin finds: the record has no place for the spins left.
+    QTest::newRow("a crash in a series under way") << series(125, 20, 20).mid(0, 13) << 1140 << 5165;
     QTest::newRow("the exit credits a series under way")
         << series(125, 20, 20).mid(0, 9) + Steps{{Op::exit}} << 1120 << 5145;
     QTest::newRow("the exit takes the amount at risk")

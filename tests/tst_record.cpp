@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vexo;
@@ -34,6 +35,9 @@ private slots:
     void nameAlwaysAssigns();
     void storeJudgesItsOwnWrite_data();
     void storeJudgesItsOwnWrite();
+    void onlyAPlainFileOfSaneSizeIsRead_data();
+    void onlyAPlainFileOfSaneSizeIsRead();
+    void gameStoreIsTheUsersFile();
     void storeKeepsTextWhole_data();
     void storeKeepsTextWhole();
     void malformedFileStillSwitchesPlayers();
@@ -229,6 +233,16 @@ void TestRecord::storeJudgesItsOwnWrite_data()
     QTest::newRow("read-only folder, cut short") << Place::readOnlyFolder << sectionCut << false << false;
     QTest::newRow("folder in place of the file") << Place::folderInPlace << QByteArray() << false << false;
     QTest::newRow("below a file") << Place::belowAFile << QByteArray() << false << false;
+    QTest::newRow("empty lock left just now") << Place::emptyLock << kTwoPlayers << true << false;
+    // The lock beside the file can never be had: each save gives up instead of waiting for it.
+    QTest::newRow("stale lock in a read-only folder")
+        << Place::staleLockInReadOnlyFolder << kTwoPlayers << false << false;
+    // Neither read nor written: a FIFO would hold the store at its first read, a device never ends.
+    QTest::newRow("FIFO in place of the file") << Place::fifo << QByteArray() << false << false;
+    QTest::newRow("link to a device") << Place::linkToDevice << QByteArray() << false << false;
+    QTest::newRow("link to a file among dot-files") << Place::linkToFile << kTwoPlayers << true << false;
+    QTest::newRow("folder in place of the lock")
+        << Place::folderInPlaceOfTheLock << kTwoPlayers << false << false;
 }
 
 // A line the settings file cannot read is reported by Qt's settings object for good, although every
@@ -265,9 +279,9 @@ void TestRecord::storeJudgesItsOwnWrite()
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), content);
     }
+    QVERIFY(at.stillInPlace());
     if (!saved) {
-        QFile f(file);
-        QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), content);
+        QCOMPARE(at.bytes(), content);
         return;
     }
     IniSettingsStore again(file);
@@ -279,6 +293,109 @@ void TestRecord::storeJudgesItsOwnWrite()
     again.write(QStringLiteral("player2"), QStringLiteral("bank"), QStringLiteral("1"));
     QVERIFY(again.sync());
     QCOMPARE(copies().size(), setAside ? 1 : 0);
+    QVERIFY(at.stillInPlace());
+}
+
+enum class Swap { none, tooLarge, fifo };
+Q_DECLARE_METATYPE(Swap)
+
+// Three records and a name far beyond any the game writes.
+static const QByteArray kTooLarge =
+    kTwoPlayers + "[player3]\ncurrentplayer=" + QByteArray(3 << 19, 'x') + "\n";
+
+void TestRecord::onlyAPlainFileOfSaneSizeIsRead_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Swap>("swap"); // what takes the file's place once the store has read it
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("far too large") << Place::file << kTooLarge << Swap::none << true;
+    QTest::newRow("far too large, through a link") << Place::linkToFile << kTooLarge << Swap::none << true;
+    QTest::newRow("far too large once read") << Place::file << kTwoPlayers << Swap::tooLarge << true;
+    QTest::newRow("FIFO once read") << Place::file << kTwoPlayers << Swap::fifo << false;
+}
+
+// The settings object reads a file whole when it opens it and again at a save when it changed: the
+// store looks each time. A file far too large is copied aside, once, and replaced by the records
+// written since, nothing else of it read.
+void TestRecord::onlyAPlainFileOfSaneSizeIsRead()
+{
+    QFETCH(Place, place);
+    QFETCH(QByteArray, content);
+    QFETCH(Swap, swap);
+    QFETCH(bool, saved);
+    const SettingsFilePlace at(place, content);
+    QVERIFY(at.made());
+    const QString& file = at.file();
+    const QString player1 = QStringLiteral("player1"), bank = QStringLiteral("bank");
+    const auto copies = [&] {
+        return QDir(at.folder()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
+    };
+    QByteArray before = content;
+    {
+        IniSettingsStore store(file);
+        QCOMPARE(store.recordsUnread(), content.size() > (1 << 20));
+        QCOMPARE(store.read(player1, bank), QLatin1String(store.recordsUnread() ? "" : "5"));
+        if (swap == Swap::tooLarge) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kTooLarge) == kTooLarge.size());
+            before = kTooLarge;
+        } else if (swap == Swap::fifo) {
+            QVERIFY(QFile::remove(file));
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        }
+        for (const char* value : {"7", "8"}) {
+            store.write(player1, bank, QLatin1String(value));
+            QCOMPARE(store.sync(), saved);
+        }
+    }
+    QVERIFY(at.stillInPlace());
+    if (!saved) {
+        QVERIFY(copies().isEmpty());
+        return;
+    }
+    QCOMPARE(copies().size(), 1);
+    QFile copy(QDir(at.folder()).filePath(copies().constFirst()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), before);
+    QVERIFY(at.bytes().size() < 100);
+    IniSettingsStore again(file);
+    QVERIFY(!again.recordsUnread());
+    QCOMPARE(again.read(player1, bank), QStringLiteral("8"));
+    QVERIFY(again.read(QStringLiteral("player2"), QStringLiteral("currentplayer")).isEmpty());
+}
+
+// The store the game opens at start-up: found where Qt keeps the user's settings, without reading
+// what stands there first.
+void TestRecord::gameStoreIsTheUsersFile()
+{
+    QTemporaryDir config;
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray was = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("XDG_CONFIG_HOME", was);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
+    const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kTwoPlayers);
+    }
+    {
+        IniSettingsStore store;
+        QCOMPARE(store.read(QStringLiteral("player1"), QStringLiteral("bank")), QStringLiteral("5"));
+    }
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    IniSettingsStore store;
+    QVERIFY(store.read(QStringLiteral("player1"), QStringLiteral("bank")).isEmpty());
+    store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
+    QVERIFY(!store.sync());
 }
 
 void TestRecord::storeKeepsTextWhole_data()

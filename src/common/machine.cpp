@@ -31,6 +31,7 @@ void Machine::open(const QString& slot)
 {
     m_slot = slot;
     recordRead(m_store, m_slot, m_record);
+    m_readFailureToTell = m_store.recordsUnread();
     if (m_record.machinepay == 0)
         m_record.machinepay = kDefaultPayout;
     if (m_record.reelspeed < 1)

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <utility>
 
 namespace vexo {
 
@@ -25,7 +26,8 @@ inline constexpr std::array<qint16, 3> kPayoutLevels = {4, 3, 2};
 // total and the amount at risk) never leave the 32-bit range together, so that every later credit of
 // them fits: an operation that could break this is refused instead. After every operation that changes
 // the credit or a statistic, the record is written through the store as an exit at that moment would
-// leave it, so a crash loses at most the spin under way.
+// leave it, so a crash loses at most the spin under way, and a series under way ends with its total so
+// far in the credit and its unplayed spins given up.
 class Machine {
 public:
     explicit Machine(SettingsStore& store);
@@ -57,6 +59,8 @@ public:
     bool saveFailed() const { return m_saveFailed; }
     // True once, after the first save that failed: the player is to be told.
     bool takeSaveFailureNotice();
+    // True once, after a start-up that found the stored records unreadable: the player is to be told.
+    bool takeReadFailureNotice() { return std::exchange(m_readFailureToTell, false); }
 
     // The stake: lines played times the bet per line. It stays as it is through a series, and a spin's
     // stake cannot change once the spin is booked.
@@ -189,6 +193,7 @@ private:
     bool m_saveFailed = false;
     bool m_saveFailureToTell = false;
     bool m_saveFailureTold = false;
+    bool m_readFailureToTell = false;
 };
 
 } // namespace vexo

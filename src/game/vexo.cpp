@@ -19,6 +19,9 @@ const QString kCaptionPrefix = QStringLiteral("Current Player       ");
 const QString kCannotSave = QStringLiteral("The player records cannot be saved: the settings file cannot be "
                                            "written.\rPlay goes on, but what is won or lost from now on "
                                            "will not be kept.");
+const QString kCannotRead = QStringLiteral("The player records could not be read: the settings file is far "
+                                           "too large.\rPlay starts from fresh records; the old file is "
+                                           "kept as it was.");
 } // namespace
 
 Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& entry, QWidget* parent)
@@ -174,14 +177,17 @@ void Vexo::terminate()
 
 void Vexo::afterOutermostHandler()
 {
-    const Phase::Exit exit = m_machine.phase().exit;
-    if (exit == Phase::Exit::asked) {
+    if (m_machine.phase().exit == Phase::Exit::asked) {
         runExit();
         close();
         return;
     }
-    // A store that stopped taking the record is told once; the game plays on.
-    if (exit != Phase::Exit::done && m_machine.takeSaveFailureNotice())
+    // Records the store could not read, and a store that stopped taking them, are told once each; the
+    // game plays on.
+    const auto ended = [this] { return m_machine.phase().exit == Phase::Exit::done; };
+    if (!ended() && m_machine.takeReadFailureNotice())
+        m_entry.handle([this] { message(kCannotRead, MessageStyle::information, kMessageTitle); });
+    if (!ended() && m_machine.takeSaveFailureNotice())
         m_entry.handle([this] { message(kCannotSave, MessageStyle::information, kMessageTitle); });
 }
 

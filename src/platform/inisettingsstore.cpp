@@ -1,12 +1,37 @@
 #include "inisettingsstore.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
 
 namespace vexo {
 namespace {
+
+// A record file is a few kilobytes. One far larger is not the game's, and the settings object would read
+// it whole and rewrite it whole at every save.
+constexpr off_t kLargestFile = 1 << 20;
+
+// What stands at the file's path, through symbolic links (a settings file can live in a folder of
+// dot-files, linked from its place).
+enum class Place { nothing, file, oversize, notAFile };
+
+Place placeOf(const QString& fileName)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return Place::nothing;
+    // A FIFO would hold the first read until a writer came, a device would never end it.
+    if (!S_ISREG(st.st_mode))
+        return Place::notAFile;
+    return st.st_size > kLargestFile ? Place::oversize : Place::file;
+}
 
 // Identifies the file on disk: every write replaces it whole (written aside, then renamed over it).
 struct FileStamp {
@@ -61,7 +86,7 @@ bool rewriteKeepsAll(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return true;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(file.readAll());
+    QString text = utf8.decode(file.read(kLargestFile + 1));
     if (utf8.hasError())
         return false;
     if (text.startsWith(QChar(0xFEFF)))
@@ -80,17 +105,22 @@ bool rewriteKeepsAll(const QString& fileName)
 
 } // namespace
 
+// The file a settings object would keep for the user's zivirudu, found without making one: making one
+// reads the file.
 IniSettingsStore::IniSettingsStore()
-    : IniSettingsStore(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zivirudu"),
-                                 QStringLiteral("zivirudu"))
-                           .fileName())
+    : IniSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/zivirudu/zivirudu.ini"))
 {
 }
 
 IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName)
 {
-    open();
-    m_unreadable = m_settings->status() == QSettings::FormatError || !rewriteKeepsAll(m_fileName);
+    switch (placeOf(m_fileName)) {
+    case Place::nothing:
+    case Place::file: load(); break;
+    case Place::oversize: m_unread = m_unreadable = true; break;
+    case Place::notAFile: break;
+    }
 }
 
 IniSettingsStore::~IniSettingsStore()
@@ -105,6 +135,12 @@ void IniSettingsStore::open()
     m_settings->setAtomicSyncRequired(true);
 }
 
+void IniSettingsStore::load()
+{
+    open();
+    m_unreadable = m_settings->status() == QSettings::FormatError || !rewriteKeepsAll(m_fileName);
+}
+
 QString IniSettingsStore::path(const QString& section, const QString& key)
 {
     return section + '/' + key;
@@ -115,6 +151,8 @@ QString IniSettingsStore::read(const QString& section, const QString& key)
     const QString p = path(section, key);
     if (const auto waiting = m_waiting.constFind(p); waiting != m_waiting.cend())
         return *waiting;
+    if (!m_settings)
+        return {};
     const QVariant value = m_settings->value(p);
     // A hand-edited value with a comma reads as a list; the text is the list as the file writes it.
     if (value.typeId() == QMetaType::QStringList)
@@ -132,14 +170,37 @@ bool IniSettingsStore::sync()
 {
     if (!m_unsaved)
         return true;
+    // The settings object rereads a file that changed on disk before it writes: what stands there now
+    // decides. Nothing is ever written into what is not a plain file.
+    const Place place = placeOf(m_fileName);
+    if (place == Place::notAFile || !lockWithinReach())
+        return false;
+    if (place == Place::oversize && m_settings) {
+        // Replaced since it was read: kept aside as any file that does not read whole.
+        m_settings.reset();
+        m_unreadable = true;
+        m_setAside = false;
+    } else if (place != Place::oversize && !m_settings) {
+        load();
+    }
     if (m_unreadable && !setAside())
         return false;
+    if (!m_settings) {
+        // The settings object reads the file it writes to: one too large to read is emptied first.
+        QSaveFile nothing(m_fileName);
+        if (!nothing.open(QIODevice::WriteOnly) || !nothing.commit())
+            return false;
+        open();
+    }
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
     m_waiting.clear();
 
     const FileStamp before = stampOf(m_fileName);
     m_settings->sync();
+    // Left to itself the settings object syncs once more from the event loop, where nothing bounds its
+    // wait for the lock.
+    QCoreApplication::removePostedEvents(m_settings.get(), QEvent::UpdateRequest);
     if (m_settings->status() != QSettings::NoError) {
         // The settings object goes on reporting the first error it met, a line it could not read or an
         // earlier write that failed: whether this write went through shows on the file itself.
@@ -150,6 +211,21 @@ bool IniSettingsStore::sync()
     m_unsaved = false;
     m_unreadable = false;
     return true;
+}
+
+bool IniSettingsStore::lockWithinReach()
+{
+    // The settings object waits for its lock without limit, and a lock left where it cannot be removed
+    // (a folder the player cannot write, a folder of that name) never goes. Tried here for a bounded
+    // time first, and let go at once: a lock is not taken twice by one process.
+    QLockFile lock(QFileInfo(m_fileName).absoluteFilePath() + QStringLiteral(".lock"));
+    // A lock is held for the milliseconds of a write. One that names a process that has ended is removed
+    // at once; one older than this was left empty by a writer killed before it could name itself.
+    lock.setStaleLockTime(kLockWaitMs / 2);
+    const bool got = lock.tryLock(m_lockWaitMs);
+    // A lock that outlasted a whole wait is most likely there for good: until it goes, saves fail at once.
+    m_lockWaitMs = got ? kLockWaitMs : 0;
+    return got;
 }
 
 bool IniSettingsStore::setAside()

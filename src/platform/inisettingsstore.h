@@ -11,7 +11,9 @@ namespace vexo {
 
 // The per-user store: $XDG_CONFIG_HOME/zivirudu/zivirudu.ini, values kept as text. Writes wait in the
 // store until sync() puts them on disk. A file that did not read whole is copied aside, once, before the
-// store first rewrites it (the rewrite drops the lines it could not read): see asideFileName().
+// store first rewrites it (the rewrite drops the lines it could not read): see asideFileName(). Only a
+// regular file of a few kilobytes is read: one far larger is not read at all and is copied aside and
+// replaced, and what is not a file (a FIFO, a device, a folder) is neither read nor written.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
@@ -22,21 +24,29 @@ public:
     QString read(const QString& section, const QString& key) override;
     void write(const QString& section, const QString& key, const QString& text) override;
     bool sync() override;
+    bool recordsUnread() const override { return m_unread; }
 
     // The first of fileName.unreadable, fileName.unreadable.2, ... that does not exist yet.
     static QString asideFileName(const QString& fileName);
 
 private:
+    // How long a save waits for the lock another writer holds on the file.
+    static constexpr int kLockWaitMs = 1000;
+
     static QString path(const QString& section, const QString& key);
     void open();
+    void load();
+    bool lockWithinReach();
     bool setAside();
 
     QString m_fileName;
-    std::unique_ptr<QSettings> m_settings;
-    QMap<QString, QString> m_waiting; // written, not yet handed to m_settings
-    bool m_unsaved = false;           // written since the last sync that reached the disk
-    bool m_unreadable = false;        // the file on disk has lines that a rewrite drops
-    bool m_setAside = false;          // and its copy is made
+    std::unique_ptr<QSettings> m_settings; // none while the file is not one it may read
+    QMap<QString, QString> m_waiting;      // written, not yet handed to m_settings
+    bool m_unsaved = false;                // written since the last sync that reached the disk
+    bool m_unreadable = false;             // the file on disk has lines that a rewrite drops
+    bool m_setAside = false;               // and its copy is made
+    bool m_unread = false;                 // the file was far too large to read
+    int m_lockWaitMs = kLockWaitMs;
 };
 
 } // namespace vexo

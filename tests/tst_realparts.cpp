@@ -1,0 +1,218 @@
+#include "common/playerrecord.h"
+#include "platform/desktopports.h"
+#include "platform/inisettingsstore.h"
+#include "platform/shutdownsignals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include <unistd.h>
+
+using namespace vexo;
+
+// The parts the game's safety rests on, as the program runs them: the settings file's whole-file writes
+// under a writer killed at any moment, and the platform's message box under a request to end.
+class TestRealParts : public QObject {
+    Q_OBJECT
+private slots:
+    void recordSurvivesAKillAtAnyMoment();
+    void messageBoxClosesOnARequestToEnd_data();
+    void messageBoxClosesOnARequestToEnd();
+};
+
+namespace {
+
+// In the environment of the child that writes records until it is killed: the settings file, and the
+// number of the first record it writes.
+const char* const kWriterFile = "VEXO_TEST_RECORD_WRITER_FILE";
+const char* const kWriterFirst = "VEXO_TEST_RECORD_WRITER_FIRST";
+
+// Record n: every key and the length of the name follow from n, so that a file holding parts of two
+// records, or cut short, shows.
+PlayerRecord recordNumber(qint32 n)
+{
+    PlayerRecord r;
+    r.howmanyspins = static_cast<qint16>(n % 1000);
+    r.soundonoff = n % 2 ? kTrue : kFalse;
+    r.machinepay = static_cast<qint16>(2 + n % 3);
+    r.winroll = static_cast<qint16>(n % 2);
+    r.reelspeed = static_cast<qint16>(1 + n % 10);
+    r.amountinvested = n * 5;
+    r.wager = n * 3;
+    r.total = n * 2;
+    r.bank = n * 4;
+    r.games = n;
+    r.currentplayer = QString(1 + n % 40, QChar(u'a' + n % 26));
+    return r;
+}
+
+// The child: records first, first + 1, ... to slot 1, each reported once the store has put it on disk.
+int writeRecordsUntilKilled(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    IniSettingsStore store(qEnvironmentVariable(kWriterFile));
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 1;
+    for (qint32 n = qEnvironmentVariableIntValue(kWriterFirst);; ++n) {
+        if (!recordWrite(store, QStringLiteral("1"), recordNumber(n)))
+            return 1;
+        out.write(QByteArray::number(n) + '\n');
+    }
+}
+
+} // namespace
+
+void TestRealParts::recordSurvivesAKillAtAnyMoment()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const PlayerRecord other = recordNumber(777);
+    {
+        IniSettingsStore store(file);
+        QVERIFY(recordWrite(store, QStringLiteral("2"), other));
+    }
+    std::mt19937 moments(16);
+    QElapsedTimer clock;
+    clock.start();
+    qint32 first = 1;
+    for (int kill = 0; kill < 40 && (kill < 5 || clock.elapsed() < 3000); ++kill) {
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kWriterFile), file);
+        env.insert(QLatin1String(kWriterFirst), QString::number(first));
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(writer.waitForStarted(-1));
+
+        // Killed once a seeded count of records is on disk, after a seeded stretch of work of its own.
+        const int count = std::uniform_int_distribution(1, 12)(moments);
+        qint32 reported = 0;
+        QByteArray lines;
+        for (int seen = 0; seen < count;) {
+            QVERIFY2(writer.waitForReadyRead(-1), "the writer ended before it was killed");
+            lines += writer.readAllStandardOutput();
+            for (qsizetype end; (end = lines.indexOf('\n')) >= 0; lines.remove(0, end + 1), ++seen)
+                reported = lines.left(end).toInt();
+        }
+        for (int n = std::uniform_int_distribution(0, 30000)(moments); n > 0; --n)
+            std::this_thread::yield();
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished(-1));
+
+        // Read from a copy of a name of its own: Qt's settings keep what they read of a file by its name,
+        // and can take a rewrite of the same size within the same millisecond for no change.
+        const QString copy = dir.filePath(QStringLiteral("after-kill-%1.ini").arg(kill));
+        QVERIFY(QFile::copy(file, copy));
+        QCOMPARE(QSettings(copy, QSettings::IniFormat).status(), QSettings::NoError);
+        IniSettingsStore store(copy);
+        PlayerRecord read;
+        QVERIFY(recordRead(store, QStringLiteral("1"), read));
+        QCOMPARE(read, recordNumber(read.games));
+        QVERIFY2(read.games >= reported, "a record reported on disk is gone");
+        PlayerRecord kept;
+        QVERIFY(recordRead(store, QStringLiteral("2"), kept));
+        QCOMPARE(kept, other);
+        first = read.games + 1000;
+    }
+}
+
+Q_DECLARE_METATYPE(MessageStyle)
+Q_DECLARE_METATYPE(Answer)
+
+void TestRealParts::messageBoxClosesOnARequestToEnd_data()
+{
+    QTest::addColumn<MessageStyle>("style");
+    QTest::addColumn<bool>("boxOverIt"); // its handler opens another box, and the request comes then
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("information") << MessageStyle::information << false << Answer::ok;
+    QTest::newRow("plain") << MessageStyle::okOnly << false << Answer::ok;
+    QTest::newRow("delete question") << MessageStyle::deleteQuestion << false << Answer::no;
+    QTest::newRow("a notice over the delete question") << MessageStyle::deleteQuestion << true << Answer::no;
+}
+
+// The system's request to end arrives through the real signal handlers while the box waits for the
+// player: the box closes with the answer that changes nothing.
+void TestRealParts::messageBoxClosesOnARequestToEnd()
+{
+    QFETCH(MessageStyle, style);
+    QFETCH(bool, boxOverIt);
+    QFETCH(Answer, answer);
+    QtMessageBox boxes;
+    ShutdownSignals shutdown;
+    connect(&shutdown, &ShutdownSignals::requested, this, [&boxes] { boxes.dismiss(); });
+
+    // What the player saw of each box while it was up.
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    QList<Seen> seen;
+    const auto see = [&seen] {
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        seen += box ? Seen{box->windowTitle(), box->text(), box->standardButtons(),
+                           box->standardButton(box->defaultButton())}
+                    : Seen{};
+    };
+    const auto requestToEnd = [&see] {
+        see();
+        ::raise(SIGTERM);
+    };
+    std::optional<Answer> overIt;
+    QTimer::singleShot(0, this, [&] {
+        if (!boxOverIt) {
+            requestToEnd();
+            return;
+        }
+        see();
+        QTimer::singleShot(0, this, requestToEnd);
+        overIt =
+            boxes.show(QStringLiteral("Over it"), MessageStyle::information, QStringLiteral("Vavur_vexo"));
+    });
+    const Answer got = boxes.show(QStringLiteral("Line one\rline two"), style, QStringLiteral("Vavur_vexo"));
+
+    QCOMPARE(got, answer);
+    QCOMPARE(overIt.has_value(), boxOverIt);
+    if (boxOverIt)
+        QCOMPARE(*overIt, Answer::ok);
+    QCOMPARE(seen.size(), boxOverIt ? 2 : 1);
+    QCOMPARE(seen[0].title, QStringLiteral("Vavur_vexo"));
+    QCOMPARE(seen[0].text, QStringLiteral("Line one\nline two"));
+    if (style == MessageStyle::deleteQuestion) {
+        QCOMPARE(seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen[0].defaultButton, QMessageBox::No);
+    } else {
+        QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    if (boxOverIt)
+        QCOMPARE(seen[1].text, QStringLiteral("Over it"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(kWriterFile))
+        return writeRecordsUntilKilled(argc, argv);
+    QApplication app(argc, argv);
+    TestRealParts test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_realparts.moc"
