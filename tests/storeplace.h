@@ -19,6 +19,7 @@ enum class StorePlace {
     readOnlyFolder,
     folderInPlace,
     belowAFile,
+    folderNotMadeYet,          // a first start: the game's own folder is not there either
     staleLockInReadOnlyFolder, // left by a writer that was killed; the folder does not let it be removed
     folderInPlaceOfTheLock,
     emptyLock, // made just now by a writer killed before it wrote its process id into it
@@ -66,6 +67,9 @@ public:
         case StorePlace::linkToFile:
             m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("dotfiles")) &&
                       QFile::rename(m_file, linked()) && QFile::link(linked(), m_file);
+            break;
+        case StorePlace::folderNotMadeYet:
+            m_file = m_dir.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
             break;
         case StorePlace::belowAFile: {
             QFile blocker(m_dir.filePath(QStringLiteral("zivirudu")));

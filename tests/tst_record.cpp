@@ -205,6 +205,7 @@ void TestRecord::storeJudgesItsOwnWrite_data()
     QTest::addColumn<bool>("setAside"); // the file before is kept in a copy
     const QByteArray sectionCut = kTwoPlayers + "[play\n";
     QTest::newRow("no file yet") << Place::file << QByteArray() << true << false;
+    QTest::newRow("no folder yet") << Place::folderNotMadeYet << QByteArray() << true << false;
     QTest::newRow("file read whole") << Place::file << kTwoPlayers << true << false;
     QTest::newRow("section line cut short at the end") << Place::file << sectionCut << true << true;
     QTest::newRow("section line cut short in the middle")

@@ -1,6 +1,7 @@
 #include "inisettingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -218,7 +219,11 @@ bool IniSettingsStore::lockWithinReach()
     // The settings object waits for its lock without limit, and a lock left where it cannot be removed
     // (a folder the player cannot write, a folder of that name) never goes. Tried here for a bounded
     // time first, and let go at once: a lock is not taken twice by one process.
-    QLockFile lock(QFileInfo(m_fileName).absoluteFilePath() + QStringLiteral(".lock"));
+    const QFileInfo file(m_fileName);
+    // A first start finds no folder to put the lock and the file in: the settings object would make it.
+    if (!QDir().mkpath(file.absolutePath()))
+        return false;
+    QLockFile lock(file.absoluteFilePath() + QStringLiteral(".lock"));
     // A lock is held for the milliseconds of a write. One that names a process that has ended is removed
     // at once; one older than this was left empty by a writer killed before it could name itself.
     lock.setStaleLockTime(kLockWaitMs / 2);
