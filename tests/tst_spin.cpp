@@ -882,6 +882,8 @@ void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
     QCOMPARE(g.store.values.value(QStringLiteral("player1/bank")), QString::number(expected));
     QVERIFY(g.ui().pplay[1]->isEnabled() && g.ui().notes->isEnabled());
     QVERIFY(!g.ui().panfreespin->isHidden());
+    if (series)
+        QVERIFY(g.st().keypreview);
 
     // The clock goes on: nothing presses again.
     const size_t draws = g.rng.draws.size();

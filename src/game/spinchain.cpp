@@ -175,7 +175,9 @@ void SpinChain::Timerrespin_Timer()
     setCaption(m_p.meters.Lblcurrentwin, QString());
     st.tickcount = 0;
     play_Click(k);
-    st.keypreview = false;
+    // A series given up in that press has given the keys back already.
+    if (m_p.machine.seriesUnderWay())
+        st.keypreview = false;
 }
 
 void SpinChain::spinreel1()
