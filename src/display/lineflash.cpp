@@ -14,9 +14,9 @@ namespace vexo {
 LineFlash::LineFlash(const Machine& machine, const SpinResult& result, GameState& state, ReelArea& reels,
                      PaylineSegments& segments, Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry)
     : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_segments(segments), m_pacer(pacer),
-      m_timer(tmrlineflash)
+      m_timer(tmrlineflash), m_connections(entry)
 {
-    entry.connect(&tmrlineflash, &GameTimer::ticked, &m_connections, [this] { tmrlineflash_Timer(); });
+    m_connections.on(&tmrlineflash, &GameTimer::ticked, [this] { tmrlineflash_Timer(); });
 }
 
 void LineFlash::showMarker(int line, bool shown)

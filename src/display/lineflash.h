@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class GameTimer;
 class Machine;
 class Pacer;
@@ -32,7 +31,7 @@ private:
     PaylineSegments& m_segments;
     Pacer& m_pacer;
     GameTimer& m_timer;
-    QObject m_connections;
+    EntryConnections m_connections;
     int m_markedLine = 0; // the line whose marker the last tick set
 };
 

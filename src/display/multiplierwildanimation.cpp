@@ -19,9 +19,9 @@ constexpr int kWildFrames = 17;
 MultiplierWildAnimation::MultiplierWildAnimation(const Machine& machine, const SpinResult& result,
                                                  GameState& state, ReelArea& reels, const ImageList& wilds,
                                                  GameTimer& timerwild, EventEntry& entry)
-    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds)
+    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds), m_connections(entry)
 {
-    entry.connect(&timerwild, &GameTimer::ticked, &m_connections, [this] { timerwild_Timer(); });
+    m_connections.on(&timerwild, &GameTimer::ticked, [this] { timerwild_Timer(); });
 }
 
 void MultiplierWildAnimation::timerwild_Timer()

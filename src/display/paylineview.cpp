@@ -11,16 +11,13 @@
 
 namespace vexo {
 
-PaylineView::PaylineView(const Parts& parts) : m_p(parts)
+PaylineView::PaylineView(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
     VexoControls& ui = m_p.controls;
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
     for (int k = 1; k <= kMarkers; ++k)
-        on(ui.lin[k], &PictureBox::mouseMoved, [this, k] { lin_MouseMove(k); });
-    on(ui.viewpaylines, &CommandButton::clicked, [this] { viewpaylines_Click(); });
-    on(ui.Btnreturn2game, &CommandButton::clicked, [this] { Btnreturn2game_Click(); });
+        m_connections.on(ui.lin[k], &PictureBox::mouseMoved, [this, k] { lin_MouseMove(k); });
+    m_connections.on(ui.viewpaylines, &CommandButton::clicked, [this] { viewpaylines_Click(); });
+    m_connections.on(ui.Btnreturn2game, &CommandButton::clicked, [this] { Btnreturn2game_Click(); });
 }
 
 void PaylineView::lin_MouseMove(int Index)

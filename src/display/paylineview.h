@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class Machine;
 class Pacer;
 class PaylineSegments;
@@ -37,7 +36,7 @@ public:
 
 private:
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
 };
 
 } // namespace vexo

@@ -14,9 +14,9 @@ constexpr int kColourings = 8; // the ninth colouring of the list is not part of
 
 ScatterAnimation::ScatterAnimation(const SpinResult& result, GameState& state, ReelArea& reels,
                                    const ImageList& colourings, GameTimer& Timerscatters, EventEntry& entry)
-    : m_result(result), m_st(state), m_reels(reels), m_colourings(colourings)
+    : m_result(result), m_st(state), m_reels(reels), m_colourings(colourings), m_connections(entry)
 {
-    entry.connect(&Timerscatters, &GameTimer::ticked, &m_connections, [this] { Timerscatters_Timer(); });
+    m_connections.on(&Timerscatters, &GameTimer::ticked, [this] { Timerscatters_Timer(); });
 }
 
 void ScatterAnimation::Timerscatters_Timer()

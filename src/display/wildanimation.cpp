@@ -16,9 +16,9 @@ constexpr int kCycleTicks = 35;
 
 WildAnimation::WildAnimation(const Machine& machine, const SpinResult& result, GameState& state,
                              ReelArea& reels, const ImageList& wilds, GameTimer& Timer4, EventEntry& entry)
-    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds)
+    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds), m_connections(entry)
 {
-    entry.connect(&Timer4, &GameTimer::ticked, &m_connections, [this] { Timer4_Timer(); });
+    m_connections.on(&Timer4, &GameTimer::ticked, [this] { Timer4_Timer(); });
 }
 
 void WildAnimation::Timer4_Timer()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class GameTimer;
 class ImageList;
 class Machine;
@@ -27,7 +26,7 @@ private:
     GameState& m_st;
     ReelArea& m_reels;
     const ImageList& m_wilds;
-    QObject m_connections;
+    EntryConnections m_connections;
 };
 
 } // namespace vexo

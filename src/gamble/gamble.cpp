@@ -57,18 +57,15 @@ private:
 
 } // namespace
 
-Gamble::Gamble(const Parts& parts) : m_p(parts)
+Gamble::Gamble(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
     GamblePanel& panel = m_p.panel;
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
-    on(m_p.bar.doublebutton, &PictureButton::pressed, [this] { doublebutton_MouseDown(); });
-    on(panel.betred, &CommandButton::clicked, [this] { betred_Click(); });
-    on(panel.betblack, &CommandButton::clicked, [this] { betblack_Click(); });
+    m_connections.on(m_p.bar.doublebutton, &PictureButton::pressed, [this] { doublebutton_MouseDown(); });
+    m_connections.on(panel.betred, &CommandButton::clicked, [this] { betred_Click(); });
+    m_connections.on(panel.betblack, &CommandButton::clicked, [this] { betblack_Click(); });
     for (int k = 1; k <= kSuits; ++k)
-        on(panel.suitbet[k], &CommandButton::clicked, [this, k] { suitbet_Click(k); });
-    on(panel.cancelbet, &CommandButton::clicked, [this] { cancelbet_Click(); });
+        m_connections.on(panel.suitbet[k], &CommandButton::clicked, [this, k] { suitbet_Click(k); });
+    m_connections.on(panel.cancelbet, &CommandButton::clicked, [this] { cancelbet_Click(); });
 }
 
 void Gamble::doublebutton_MouseDown()

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 #include "common/gamblecard.h"
 #include "common/vocabulary.h"
 
 namespace vexo {
 
-class EventEntry;
 class ImageList;
 class Machine;
 class Pacer;
@@ -63,7 +62,7 @@ private:
     void giveInputsBack();
 
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
     qint16 m_historypos = 0;
 };
 

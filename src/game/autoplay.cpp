@@ -25,17 +25,14 @@ const QString kNotice = QStringLiteral(" ..............PLEASE READ..............
 
 } // namespace
 
-Autoplay::Autoplay(const Parts& parts) : m_p(parts)
+Autoplay::Autoplay(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
-    on(m_p.timers.tmrtick, &GameTimer::ticked, [this] { tmrtick_Timer(); });
-    on(m_p.timers.tmrautospin, &GameTimer::ticked, [this] { tmrautospin_Timer(); });
-    on(m_p.bar.autoplayon, &PictureButton::pressed, [this] { autoplayon_MouseDown(); });
-    on(m_p.bar.autoplayon, &PictureButton::released, [this] { autoplayon_MouseUp(); });
-    on(m_p.bar.autoplayoff, &PictureButton::pressed, [this] { autoplayoff_MouseDown(); });
-    on(m_p.bar.autoplayoff, &PictureButton::released, [this] { autoplayoff_MouseUp(); });
+    m_connections.on(m_p.timers.tmrtick, &GameTimer::ticked, [this] { tmrtick_Timer(); });
+    m_connections.on(m_p.timers.tmrautospin, &GameTimer::ticked, [this] { tmrautospin_Timer(); });
+    m_connections.on(m_p.bar.autoplayon, &PictureButton::pressed, [this] { autoplayon_MouseDown(); });
+    m_connections.on(m_p.bar.autoplayon, &PictureButton::released, [this] { autoplayon_MouseUp(); });
+    m_connections.on(m_p.bar.autoplayoff, &PictureButton::pressed, [this] { autoplayoff_MouseDown(); });
+    m_connections.on(m_p.bar.autoplayoff, &PictureButton::released, [this] { autoplayoff_MouseUp(); });
 }
 
 void Autoplay::autoplayon_MouseDown()

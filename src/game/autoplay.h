@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class Machine;
 class MessageBox;
 class Pacer;
@@ -40,7 +39,7 @@ public:
 
 private:
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
     short m_noticeshown = 0;
 };
 

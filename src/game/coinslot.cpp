@@ -15,16 +15,13 @@ constexpr int kCoinStep = 25;
 constexpr int kNote = 5000;
 } // namespace
 
-CoinSlot::CoinSlot(const Parts& parts) : m_p(parts)
+CoinSlot::CoinSlot(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
-    on(&m_p.tmrcoins, &GameTimer::ticked, [this] { tmrcoins_Timer(); });
-    on(m_p.bar.coinsin, &PictureButton::pressed, [this] { coinsin_MouseDown(); });
-    on(m_p.bar.coinsin, &PictureButton::released, [this] { coinsin_MouseUp(); });
-    on(m_p.bar.notes, &PictureButton::pressed, [this] { notes_MouseDown(); });
-    on(m_p.bar.notes, &PictureButton::released, [this] { notes_MouseUp(); });
+    m_connections.on(&m_p.tmrcoins, &GameTimer::ticked, [this] { tmrcoins_Timer(); });
+    m_connections.on(m_p.bar.coinsin, &PictureButton::pressed, [this] { coinsin_MouseDown(); });
+    m_connections.on(m_p.bar.coinsin, &PictureButton::released, [this] { coinsin_MouseUp(); });
+    m_connections.on(m_p.bar.notes, &PictureButton::pressed, [this] { notes_MouseDown(); });
+    m_connections.on(m_p.bar.notes, &PictureButton::released, [this] { notes_MouseUp(); });
 }
 
 void CoinSlot::coinsin_MouseDown()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class GameTimer;
 class Machine;
 class Pacer;
@@ -43,7 +42,7 @@ private:
     bool insert(int coins);
 
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
     short m_coinframe = 0;
     short m_cointicks = 0;
 };

@@ -36,4 +36,21 @@ private:
     int m_depth = 0;
 };
 
+// The connections of one part of the game to signals of the controls and timers it works on: each runs
+// its handler through the entry, for as long as the part lives.
+class EntryConnections {
+public:
+    explicit EntryConnections(EventEntry& entry) : m_entry(entry) {}
+
+    template <typename Sender, typename Signal, typename Handler>
+    void on(Sender* sender, Signal signal, Handler handler)
+    {
+        m_entry.connect(sender, signal, &m_context, std::move(handler));
+    }
+
+private:
+    EventEntry& m_entry;
+    QObject m_context;
+};
+
 } // namespace vexo

@@ -21,13 +21,10 @@ constexpr int kBannerSteps = 24; // a smooth slide of about a third of a second
 
 } // namespace
 
-FreeSpins::FreeSpins(const Parts& parts) : m_p(parts)
+FreeSpins::FreeSpins(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
-    on(m_p.timers.tmrfrees, &GameTimer::ticked, [this] { tmrfrees_Timer(); });
-    on(m_p.banners.takewin, &CommandButton::clicked, [this] { takewin_Click(); });
+    m_connections.on(m_p.timers.tmrfrees, &GameTimer::ticked, [this] { tmrfrees_Timer(); });
+    m_connections.on(m_p.banners.takewin, &CommandButton::clicked, [this] { takewin_Click(); });
 }
 
 void FreeSpins::award(const SpinResult& result)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class Machine;
 class Pacer;
 class SoundBank;
@@ -50,7 +49,7 @@ private:
     void showCollected(qint32 total);
 
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
     short m_bannerticks = 0;
     short m_bannerblink = 0;
 };

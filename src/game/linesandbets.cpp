@@ -11,19 +11,16 @@
 
 namespace vexo {
 
-LinesAndBets::LinesAndBets(const Parts& parts) : m_p(parts)
+LinesAndBets::LinesAndBets(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
-    on(m_p.timers.tmrshowbuttons, &GameTimer::ticked, [this] { tmrshowbuttons_Timer(); });
+    m_connections.on(m_p.timers.tmrshowbuttons, &GameTimer::ticked, [this] { tmrshowbuttons_Timer(); });
     for (int k = 1; k <= 5; ++k) {
-        on(m_p.bar.payline[k], &PictureButton::pressed, [this, k] { payline_MouseDown(k); });
-        on(m_p.bar.payline[k], &PictureButton::released, [this, k] { payline_MouseUp(k); });
+        m_connections.on(m_p.bar.payline[k], &PictureButton::pressed, [this, k] { payline_MouseDown(k); });
+        m_connections.on(m_p.bar.payline[k], &PictureButton::released, [this, k] { payline_MouseUp(k); });
     }
     for (int k = 1; k <= 6; ++k) {
-        on(m_p.bar.pplay[k], &PictureButton::pressed, [this, k] { pplay_MouseDown(k); });
-        on(m_p.bar.pplay[k], &PictureButton::released, [this, k] { pplay_MouseUp(k); });
+        m_connections.on(m_p.bar.pplay[k], &PictureButton::pressed, [this, k] { pplay_MouseDown(k); });
+        m_connections.on(m_p.bar.pplay[k], &PictureButton::released, [this, k] { pplay_MouseUp(k); });
     }
 }
 

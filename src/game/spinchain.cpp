@@ -43,10 +43,9 @@ private:
 
 } // namespace
 
-SpinChain::SpinChain(const Parts& parts) : m_p(parts), m_result(parts.result)
+SpinChain::SpinChain(const Parts& parts) : m_p(parts), m_result(parts.result), m_connections(parts.entry)
 {
-    m_p.entry.connect(m_p.timers.Timerrespin, &GameTimer::ticked, &m_connections,
-                      [this] { Timerrespin_Timer(); });
+    m_connections.on(m_p.timers.Timerrespin, &GameTimer::ticked, [this] { Timerrespin_Timer(); });
 }
 
 void SpinChain::play_Click(int Index)

@@ -2,11 +2,10 @@
 
 #include "common/spinresult.h"
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class FreeSpins;
 class ImageList;
 class Machine;
@@ -75,7 +74,7 @@ private:
 
     Parts m_p;
     SpinResult& m_result;
-    QObject m_connections;
+    EntryConnections m_connections;
 };
 
 } // namespace vexo

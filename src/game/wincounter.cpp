@@ -13,10 +13,9 @@
 
 namespace vexo {
 
-WinCounter::WinCounter(const Parts& parts) : m_p(parts)
+WinCounter::WinCounter(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_p.entry.connect(&m_p.Timerwincounter, &GameTimer::ticked, &m_connections,
-                      [this] { Timerwincounter_Timer(); });
+    m_connections.on(&m_p.Timerwincounter, &GameTimer::ticked, [this] { Timerwincounter_Timer(); });
 }
 
 void WinCounter::Timerwincounter_Timer()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 namespace vexo {
 
-class EventEntry;
 class GameTimer;
 class Machine;
 class Pacer;
@@ -33,7 +32,7 @@ public:
 
 private:
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
 };
 
 } // namespace vexo

@@ -16,15 +16,12 @@ namespace {
 constexpr int kAboutHeightTwips = 1845;
 } // namespace
 
-WindowOpeners::WindowOpeners(const Parts& parts) : m_p(parts)
+WindowOpeners::WindowOpeners(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    const auto on = [this](auto* sender, auto signal, auto handler) {
-        m_p.entry.connect(sender, signal, &m_connections, handler);
-    };
-    on(m_p.menu.about, &CommandButton::clicked, [this] { about_Click(); });
-    on(m_p.menu.mnuviewpaytable, &CommandButton::clicked, [this] { mnuviewpaytable_Click(); });
-    on(m_p.bar.btnoptions, &PictureButton::pressed, [this] { btnoptions_MouseDown(); });
-    on(m_p.bar.btnoptions, &PictureButton::released, [this] { btnoptions_MouseUp(); });
+    m_connections.on(m_p.menu.about, &CommandButton::clicked, [this] { about_Click(); });
+    m_connections.on(m_p.menu.mnuviewpaytable, &CommandButton::clicked, [this] { mnuviewpaytable_Click(); });
+    m_connections.on(m_p.bar.btnoptions, &PictureButton::pressed, [this] { btnoptions_MouseDown(); });
+    m_connections.on(m_p.bar.btnoptions, &PictureButton::released, [this] { btnoptions_MouseUp(); });
 }
 
 WindowOpeners::~WindowOpeners() = default;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "game/evententry.h"
 
 #include <memory>
 
 namespace vexo {
 
 class AboutVexo;
-class EventEntry;
 class FrmVexoOptions;
 class GameTimer;
 class Machine;
@@ -52,7 +51,7 @@ public:
 
 private:
     Parts m_p;
-    QObject m_connections;
+    EntryConnections m_connections;
     // Every opening builds a fresh window; the closed one is dropped then, or with the openers.
     std::unique_ptr<FrmVexoOptions> m_options;
     std::unique_ptr<AboutVexo> m_about;
