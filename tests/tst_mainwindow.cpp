@@ -233,12 +233,13 @@ void TestMainWindow::reelStripsShowWhatIsPaid()
             painter.drawImage(0, (cell - 1) * kCell, tile);
         }
         painter.end();
-        QWidget* window = vexo.ui().Picture[reel];
+        ReelWindows* reels = vexo.ui().reels;
+        const QRect window = reels->reelWindow(reel);
         // Whole cells and cells cut by the window's edges.
-        for (int top = 0; top + window->height() <= column.height(); top += kCell / 2) {
-            vexo.ui().reel[reel]->move(0, -top);
-            const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(shown == column.copy(0, top, kCell, window->height()),
+        for (int top = 0; top + window.height() <= column.height(); top += kCell / 2) {
+            reels->setTop(reel, -top);
+            const QImage shown = reels->grab(window).toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == column.copy(0, top, kCell, window.height()),
                      qPrintable(QStringLiteral("reel %1 from %2").arg(reel).arg(top)));
         }
     }

@@ -267,17 +267,14 @@ void SpinChain::animateReels()
     for (int reel = 1; reel <= kReels; ++reel)
         targets[reel - 1] = st.reelpos[reel];
     const ReelAnimation animation = reelAnimation(targets, speed);
-    QRegion reels;
-    for (int reel = 1; reel <= kReels; ++reel)
-        reels += ui.Picture[reel]->geometry();
 
     FramePacer pacer(m_v.ports().sleeper, framePause(speed));
     int nextStop = 1;
     for (size_t frame = 0; frame < animation.frames.size(); ++frame) {
         for (int reel = 1; reel <= kReels; ++reel)
-            ui.reel[reel]->move(0, twips(animation.frames[frame][reel - 1]));
-        // The five reel windows in one pass and one flush.
-        m_v.repaint(reels);
+            ui.reels->setTop(reel, twips(animation.frames[frame][reel - 1]));
+        // The windows whose strip moved, in one pass and one flush.
+        ui.reels->repaintMoved();
         pacer.pause();
         while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
             playStopSound(nextStop++);

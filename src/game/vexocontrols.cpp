@@ -185,26 +185,24 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
                                               .arg(QLatin1String(symbolName(static_cast<Symbol>(id)))));
     const QColor yellow(255, 255, 0);
 
-    // Reel windows with their strips and highlight boxes.
+    // Reel windows with their strips and highlight boxes. Each cell shows the symbol the reel model puts
+    // there: the reels never show anything but what is paid.
+    std::vector<ReelWindows::Reel> reels;
     for (int reel = 1; reel <= kReels; ++reel) {
-        PictureBox* frame = box(window, {kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight});
-        frame->setGround(Qt::black);
-        ui.Picture[reel] = frame;
-        // Each cell shows the symbol the reel model puts there: the reels never show anything but what is
-        // paid.
-        auto* strip = new ReelStrip(frame);
-        strip->setGeometry(rectOf({0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}));
         QVector<int> cells;
         for (int cell = 1; cell <= kPictureStripCells; ++cell)
             cells.append(symbolId(pictureStripCell(reel, cell)));
-        strip->setCells(symbols, cells);
-        ui.reel[reel] = strip;
+        reels.push_back({rectOf({kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight}), cells,
+                         reel == 2 ? twips(-60) : 0});
+    }
+    ui.reels = new ReelWindows(window, symbols, twips(kCellTwips), reels);
+    for (int reel = 1; reel <= kReels; ++reel)
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
-            ui.flasher[cell] = box(frame, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
+            ui.flasher[cell] = box(ui.reels, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
+            ui.flasher[cell]->move(ui.flasher[cell]->pos() + ui.reels->reelWindow(reel).topLeft());
             ui.flasher[cell]->hide();
         }
-    }
 
     for (const MarkerPlace& m : kMarkers) {
         PictureBox* marker = box(window, {m.left, m.top, 780, 405});
