@@ -2,6 +2,8 @@
 
 #include "common/ports.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace vexo {
@@ -24,6 +26,13 @@ void Pacer::pause(int ms)
 void Pacer::repaintWindow()
 {
     m_window.repaint();
+}
+
+void Pacer::paintChanges()
+{
+    // Every change asks the window for an update; the request waiting now paints them all, and there is
+    // none when a yield has painted them already.
+    QCoreApplication::sendPostedEvents(&m_window, QEvent::UpdateRequest);
 }
 
 } // namespace vexo

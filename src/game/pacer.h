@@ -19,6 +19,8 @@ public:
     void pause(int ms);
     // Paints the main window at once.
     void repaintWindow();
+    // Paints at once what changed on the main window and is not yet painted, and nothing else.
+    void paintChanges();
 
 private:
     Yielder& m_yielder;
