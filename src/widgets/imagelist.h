@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
@@ -9,7 +8,8 @@
 namespace vexo {
 
 // Pictures taken by 1-based index, each decoded the first time it is asked for. overlay(i, j) is picture
-// i with picture j drawn over it, the mask colour of j left out.
+// i with picture j drawn over it, the mask colour of j left out: made when asked for, as a series shows
+// hundreds of them, and only the last one is kept.
 class ImageList {
 public:
     ImageList() = default;
@@ -21,11 +21,15 @@ public:
     QPixmap overlay(int under, int over) const;
 
 private:
+    QPixmap figure(int index) const;
+
     QString m_folder;
     int m_count = 0;
     mutable QVector<QPixmap> m_pictures;
     QColor m_mask;
-    mutable QHash<quint32, QPixmap> m_overlays; // composites are made once and kept
+    mutable QVector<QPixmap> m_figures; // pictures with their mask, as drawn over another
+    mutable quint32 m_overlayKey = 0;
+    mutable QPixmap m_overlay;
 };
 
 } // namespace vexo
