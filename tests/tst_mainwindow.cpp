@@ -19,6 +19,8 @@ private slots:
     void stateAtLoad();
     void stateAtTheFirstIdleMoment();
     void reelStripsShowWhatIsPaid();
+    void firstFrameShowsEachPicture_data();
+    void firstFrameShowsEachPicture();
     void buttonFaces_data();
     void buttonFaces();
     void startUpReadsSlotOne_data();
@@ -163,6 +165,40 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QCOMPARE(vexo.machine().howmanylines(), qint16(25));
     QCOMPARE(vexo.machine().betperline(), qint16(1));
     QCOMPARE(vexo.machine().currentslot(), QStringLiteral("1"));
+}
+
+// The pictures of the controls the first frame shows, each its own file's.
+void TestMainWindow::firstFrameShowsEachPicture_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("file");
+    const char* const files[] = {
+        "pplay1",       "pplay2",   "pplay3",   "pplay4",    "pplay5",     "pplay6",      "payline1",
+        "payline2",     "payline3", "payline4", "payline5",  "autoplayon", "autoplayoff", "btnoptions",
+        "doublebutton", "coinsin",  "notes",    "buttonbar", "lablastbet", "image2",      "btnopenmenu"};
+    for (int i = 0; i < int(std::size(files)); ++i)
+        QTest::newRow(files[i]) << i << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(files[i]));
+}
+
+void TestMainWindow::firstFrameShowsEachPicture()
+{
+    QFETCH(int, control);
+    QFETCH(QString, file);
+    Rig rig;
+    Vexo& vexo = rig.start();
+    VexoControls& ui = vexo.ui();
+    const PictureBox* controls[] = {
+        ui.pplay[1],    ui.pplay[2],   ui.pplay[3],     ui.pplay[4],   ui.pplay[5],   ui.pplay[6],
+        ui.payline[1],  ui.payline[2], ui.payline[3],   ui.payline[4], ui.payline[5], ui.autoplayon,
+        ui.autoplayoff, ui.btnoptions, ui.doublebutton, ui.coinsin,    ui.notes,      ui.panfreespin,
+        ui.LABLASTBET,  ui.Image2,     ui.btnopenmenu};
+    QVERIFY(controls[control]->isVisibleTo(&vexo));
+    const auto pixels = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage expected(file);
+    QVERIFY(!expected.isNull());
+    QVERIFY(pixels(controls[control]->picture().toImage()) == pixels(expected));
 }
 
 // Rounded artwork that is a button's whole face shows the window at its corners, held down too; the

@@ -35,6 +35,7 @@ Vexo::Vexo(const Ports& ports, QWidget* parent)
 {
     // Decoded while the window is built.
     m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
+    m_linepics.decodeInBackground();
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -2,9 +2,9 @@
 
 #include "common/money.h"
 #include "common/reelmodel.h"
+#include "widgets/picturefile.h"
 
 #include <QFont>
-#include <QImageReader>
 
 namespace vexo {
 namespace {
@@ -50,10 +50,9 @@ QString pictureFile(const char* name)
     return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name));
 }
 
-// The size from the file's header, without decoding the picture.
 QSize pictureSize(const char* name)
 {
-    return QImageReader(pictureFile(name)).size();
+    return vexo::pictureSize(pictureFile(name));
 }
 
 PictureBox* box(QWidget* parent, const Place& place, const char* picture = nullptr)
@@ -338,6 +337,11 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);
     ui.Image2 = faceButton(window, {0, 0, 900, 945}, "image2", "EXIT GAME");
+
+    // The pictures the first frame shows are decoded on workers while the window is set up and shown.
+    for (PictureBox* picture : window->findChildren<PictureBox*>())
+        if (picture->isVisibleTo(window))
+            picture->decodeInBackground();
 }
 
 } // namespace vexo

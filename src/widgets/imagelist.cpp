@@ -10,14 +10,25 @@ ImageList::ImageList(const QString& folder, int count, QColor mask)
 {
 }
 
+QString ImageList::file(int index) const
+{
+    return QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0'));
+}
+
+void ImageList::decodeInBackground()
+{
+    for (int index = 1; index <= m_count; ++index)
+        m_pictures[index - 1].decodeInBackground(file(index));
+}
+
 QPixmap ImageList::picture(int index) const
 {
     if (index < 1 || index > m_count)
         return {};
-    QPixmap& picture = m_pictures[index - 1];
-    if (picture.isNull())
-        picture.load(QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0')));
-    return picture;
+    LazyPicture& picture = m_pictures[index - 1];
+    if (picture.get().isNull())
+        picture.setFile(file(index));
+    return picture.get();
 }
 
 QPixmap ImageList::figure(int index) const

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "lazypicture.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
+
+#include <vector>
 
 namespace vexo {
 
@@ -16,16 +20,20 @@ public:
     // Loads files named 01.png, 02.png, ... from a resource folder.
     ImageList(const QString& folder, int count, QColor mask = Qt::white);
 
+    // Every picture starts decoding on a worker now, for a list the first frame shows.
+    void decodeInBackground();
+
     int count() const { return m_count; }
     QPixmap picture(int index) const;
     QPixmap overlay(int under, int over) const;
 
 private:
+    QString file(int index) const;
     QPixmap figure(int index) const;
 
     QString m_folder;
     int m_count = 0;
-    mutable QVector<QPixmap> m_pictures;
+    mutable std::vector<LazyPicture> m_pictures;
     QColor m_mask;
     mutable QVector<QPixmap> m_figures; // pictures with their mask, as drawn over another
     mutable quint32 m_overlayKey = 0;
