@@ -2,6 +2,7 @@
 
 #include "common/money.h"
 #include "common/reelmodel.h"
+#include "widgets/fontpreload.h"
 #include "widgets/picturefile.h"
 
 #include <QFont>
@@ -342,6 +343,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     for (PictureBox* picture : window->findChildren<PictureBox*>())
         if (picture->isVisibleTo(window))
             picture->decodeInBackground();
+    // From here on captions are measured.
+    waitForFonts();
 }
 
 } // namespace vexo
