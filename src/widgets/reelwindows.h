@@ -11,10 +11,10 @@
 
 namespace vexo {
 
-// The reel windows, each showing its strip of cells at the strip's offset: one widget paints them all.
-// A spin only changes the offsets and repaints the windows whose strip moved; nothing is moved or
-// scrolled. The widget covers the windows and nothing else, so the window beneath shows between them.
-// Its children (the highlight boxes) are placed in its own coordinates.
+// The reel windows, each showing its strip of cells at the strip's offset: one widget paints them all,
+// and no widget moves during a spin. A new offset shifts what its window shows and leaves only the rows
+// it uncovers to paint. The widget covers the windows and nothing else, so the window beneath shows
+// between them. Its children (the highlight boxes) are placed in its own coordinates.
 class ReelWindows : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +34,7 @@ public:
     QRect reelWindow(int reel) const;
     int top(int reel) const { return m_reels.at(reel - 1).top; }
     void setTop(int reel, int top);
-    // Paints at once the windows whose strip moved since they were last painted.
+    // Paints at once what the strips moved since the last paint uncovered.
     void repaintMoved();
 
 protected:
