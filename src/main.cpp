@@ -8,12 +8,14 @@
 #include "platform/shutdownsignals.h"
 #include "platform/xrandrdisplaymode.h"
 #include "widgets/firstpaint.h"
+#include "widgets/fontpreload.h"
 #include "widgets/startupprobe.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    vexo::preloadFonts();
     vexo::avoidSessionBusLaunch();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vavur_vexo"));

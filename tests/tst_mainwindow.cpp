@@ -19,6 +19,8 @@ private slots:
     void stateAtLoad();
     void stateAtTheFirstIdleMoment();
     void reelStripsShowWhatIsPaid();
+    void firstFrameShowsEachPicture_data();
+    void firstFrameShowsEachPicture();
     void buttonFaces_data();
     void buttonFaces();
     void startUpReadsSlotOne_data();
@@ -159,6 +161,40 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QCOMPARE(rig.machine().currentslot(), QStringLiteral("1"));
 }
 
+// The pictures of the controls the first frame shows, each its own file's.
+void TestMainWindow::firstFrameShowsEachPicture_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("file");
+    const char* const files[] = {
+        "pplay1",       "pplay2",   "pplay3",   "pplay4",    "pplay5",     "pplay6",      "payline1",
+        "payline2",     "payline3", "payline4", "payline5",  "autoplayon", "autoplayoff", "btnoptions",
+        "doublebutton", "coinsin",  "notes",    "buttonbar", "lablastbet", "image2",      "btnopenmenu"};
+    for (int i = 0; i < int(std::size(files)); ++i)
+        QTest::newRow(files[i]) << i << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(files[i]));
+}
+
+void TestMainWindow::firstFrameShowsEachPicture()
+{
+    QFETCH(int, control);
+    QFETCH(QString, file);
+    Rig rig;
+    Vexo& vexo = rig.start();
+    VexoControls& ui = rig.ui();
+    const PictureBox* controls[] = {
+        ui.pplay[1],    ui.pplay[2],   ui.pplay[3],     ui.pplay[4],   ui.pplay[5],   ui.pplay[6],
+        ui.payline[1],  ui.payline[2], ui.payline[3],   ui.payline[4], ui.payline[5], ui.autoplayon,
+        ui.autoplayoff, ui.btnoptions, ui.doublebutton, ui.coinsin,    ui.notes,      ui.panfreespin,
+        ui.LABLASTBET,  ui.Image2,     ui.btnopenmenu};
+    QVERIFY(controls[control]->isVisibleTo(&vexo));
+    const auto pixels = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage expected(file);
+    QVERIFY(!expected.isNull());
+    QVERIFY(pixels(controls[control]->picture().toImage()) == pixels(expected));
+}
+
 // Rounded artwork that is a button's whole face shows the window at its corners, held down and disabled
 // too; the gamble panel's buttons keep a face of their own around their picture. A disabled button is
 // greyed, so that it never looks live.
@@ -242,12 +278,13 @@ void TestMainWindow::reelStripsShowWhatIsPaid()
             painter.drawImage(0, (cell - 1) * kCell, tile);
         }
         painter.end();
-        QWidget* window = rig.ui().Picture[reel];
+        ReelWindows* reels = rig.ui().reels;
+        const QRect window = reels->reelWindow(reel);
         // Whole cells and cells cut by the window's edges.
-        for (int top = 0; top + window->height() <= column.height(); top += kCell / 2) {
-            rig.ui().reel[reel]->move(0, -top);
-            const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(shown == column.copy(0, top, kCell, window->height()),
+        for (int top = 0; top + window.height() <= column.height(); top += kCell / 2) {
+            reels->setTop(reel, -top);
+            const QImage shown = reels->grab(window).toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == column.copy(0, top, kCell, window.height()),
                      qPrintable(QStringLiteral("reel %1 from %2").arg(reel).arg(top)));
         }
     }

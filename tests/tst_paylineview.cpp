@@ -118,20 +118,8 @@ struct Table : Game {
             n += segments()[i].visible ? 1 : 0;
         return n;
     }
-    bool reelsShown()
-    {
-        for (int reel = 1; reel <= kReels; ++reel)
-            if (ui().reel[reel]->isHidden() || ui().Picture[reel]->isHidden())
-                return false;
-        return true;
-    }
-    bool reelsHidden()
-    {
-        for (int reel = 1; reel <= kReels; ++reel)
-            if (!ui().reel[reel]->isHidden() || !ui().Picture[reel]->isHidden())
-                return false;
-        return true;
-    }
+    bool reelsShown() { return !ui().reels->isHidden(); }
+    bool reelsHidden() { return ui().reels->isHidden(); }
     bool boxesHidden()
     {
         for (int cell = 1; cell <= 15; ++cell)
@@ -156,8 +144,7 @@ struct Table : Game {
         for (QWidget* w : {static_cast<QWidget*>(u.panfreespin), static_cast<QWidget*>(u.takewin),
                            static_cast<QWidget*>(u.Btnreturn2game), static_cast<QWidget*>(u.menupic)})
             s.push_back(w->isHidden());
-        for (int reel = 1; reel <= kReels; ++reel)
-            s.insert(s.end(), {u.reel[reel]->isHidden(), u.Picture[reel]->isHidden()});
+        s.push_back(u.reels->isHidden());
         for (int cell = 1; cell <= 15; ++cell)
             s.push_back(u.flasher[cell]->isHidden());
         for (int k = 1; k <= 26; ++k)

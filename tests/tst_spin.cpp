@@ -220,7 +220,7 @@ QStringList snapshot(Table& g, bool pictures = true)
     for (int k = 1; k <= 6; ++k)
         add(QStringLiteral("Lineflash%1").arg(k), v.segments()[k].visible);
     for (int reel = 1; reel <= 5; ++reel)
-        out << QStringLiteral("reel%1 %2,%3").arg(reel).arg(ui.reel[reel]->x()).arg(ui.reel[reel]->y());
+        out << QStringLiteral("reel%1 %2").arg(reel).arg(ui.reels->top(reel));
     const std::pair<const char*, QWidget*> panels[] = {{"pannomoney", ui.pannomoney},
                                                        {"pandouble", ui.pandouble},
                                                        {"panfreespin", ui.panfreespin},
@@ -349,7 +349,7 @@ void TestSpin::drawRecordsInTheWindowState()
             QCOMPARE(st.symbolline[id][line], sums[id][line]);
     for (int reel = 1; reel <= 5; ++reel) {
         QCOMPARE(st.reelpos[reel], -drawn[reel - 1] * 1875);
-        QCOMPARE(g.ui().reel[reel]->pos(), QPoint(0, -drawn[reel - 1] * 125));
+        QCOMPARE(g.ui().reels->top(reel), -drawn[reel - 1] * 125);
     }
 }
 
@@ -532,7 +532,7 @@ void TestSpin::payoutControl()
     QCOMPARE(v.machine().record().wager, stake);
     QCOMPARE(v.machine().record().games, 1);
     for (int reel = 1; reel <= 5; ++reel)
-        QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -shown[reel - 1] * 125));
+        QCOMPARE(v.ui().reels->top(reel), -shown[reel - 1] * 125);
 }
 
 void TestSpin::takeBacksLeaveOnlyTheStandingResult()
@@ -599,7 +599,7 @@ void TestSpin::animationThroughTheWindow()
     v.machine().setReelSpeed(static_cast<qint16>(speed));
     const Stops stops = {7, 22, 1, 13, 4};
     struct Frame {
-        std::array<QPoint, 5> tops;
+        std::array<int, 5> tops;
         size_t sounds;
         int pause;
     };
@@ -607,7 +607,7 @@ void TestSpin::animationThroughTheWindow()
     g.frames.onPause = [&](int ms) {
         Frame f{{}, g.sound.played.size(), ms};
         for (int reel = 1; reel <= 5; ++reel)
-            f.tops[reel - 1] = v.ui().reel[reel]->pos();
+            f.tops[reel - 1] = v.ui().reels->top(reel);
         seen.push_back(f);
     };
     g.push(stops);
@@ -618,9 +618,9 @@ void TestSpin::animationThroughTheWindow()
         QCOMPARE(f.pause, pause);
     for (int reel = 1; reel <= 5; ++reel) {
         // Every strip starts a cycle below reel 1's stop and ends on its own stop.
-        QCOMPARE(seen.front().tops[reel - 1], QPoint(0, -stops[0] * 125 - 270));
-        QCOMPARE(seen.back().tops[reel - 1], QPoint(0, -stops[reel - 1] * 125));
-        QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -stops[reel - 1] * 125));
+        QCOMPARE(seen.front().tops[reel - 1], -stops[0] * 125 - 270);
+        QCOMPARE(seen.back().tops[reel - 1], -stops[reel - 1] * 125);
+        QCOMPARE(v.ui().reels->top(reel), -stops[reel - 1] * 125);
     }
     // A stop sound follows the last cycle frame of each reel, and sounds nowhere else.
     std::vector<int> stopFrames;
@@ -942,7 +942,7 @@ void TestSpin::pressDuringAYieldChangesNothing()
     QCOMPARE(v.machine().betperline(), qint16(3));
     QCOMPARE(v.machine().howmanylines(), qint16(25));
     for (int reel = 1; reel <= 5; ++reel)
-        QCOMPARE(v.ui().reel[reel]->pos(), QPoint(0, -kQuiet[reel - 1] * 125));
+        QCOMPARE(v.ui().reels->top(reel), -kQuiet[reel - 1] * 125);
 }
 
 void TestSpin::noSpinOverTheGambleOrAnUncollectedSeries_data()

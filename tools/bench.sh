@@ -3,8 +3,9 @@
 #   bash tools/bench.sh
 # Builds what it needs in build-bench, then runs under an Xvfb of its own (BENCH_DISPLAY=:N picks its
 # number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15).
-# The game runs as it would on this machine; on one without a sound device, SDL_AUDIODRIVER=dummy adds
-# the work of an open device to the figures.
+# The game runs with a sound device open, as on every desktop: SDL's dummy driver stands in for a sound
+# card, so the figures do not depend on this machine's and nothing is heard. The whole run takes about a
+# quarter of an hour, most of it the 500 spins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +35,10 @@ fi
 export DISPLAY=":$(head -n1 "$scratch/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$scratch/config"
-echo "bench: $(nproc) cores, Xvfb $DISPLAY, $build ($(grep -m1 CMAKE_BUILD_TYPE "$build/CMakeCache.txt" | cut -d= -f2))"
+export SDL_AUDIODRIVER=dummy
+echo "bench: $(nproc) cores, Xvfb $DISPLAY, $build ($(grep -m1 CMAKE_BUILD_TYPE "$build/CMakeCache.txt" | cut -d= -f2)), sound device: SDL $SDL_AUDIODRIVER"
+# Other work on the machine shows in every figure but the instruction-bound ones.
+echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
 
 failed=0
@@ -46,6 +50,7 @@ echo
   [ "$code" -eq 1 ] || cat "$scratch/driver.log" >&2
 }
 echo
+echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 if [ "$failed" -eq 0 ]; then
   echo "bench: every figure within its budget"
 else

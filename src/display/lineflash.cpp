@@ -84,7 +84,7 @@ void LineFlash::tmrlineflash_Timer()
         }
         m_pacer.yield();
     }
-    m_pacer.repaintWindow();
+    m_pacer.paintChanges();
     m_pacer.pause(pauseMs::lineFlash);
 }
 

@@ -45,10 +45,7 @@ void PaylineView::viewpaylines_Click()
     m_p.segments.hide();
     m_p.pacer.yield();
     ui.panfreespin->hide();
-    for (int reel = 1; reel <= kReels; ++reel)
-        ui.reel[reel]->hide();
-    for (int reel = 1; reel <= kReels; ++reel)
-        ui.Picture[reel]->hide();
+    ui.reels->hide();
     for (int k = 1; k <= kMarkers; ++k) {
         ui.lin[k]->setEnabled(true);
         ui.lin[k]->show();
@@ -76,10 +73,7 @@ void PaylineView::Btnreturn2game_Click()
     if (st.autoplaymode > 0 && !m_p.machine.seriesUnderWay())
         timers.tmrautospin->on();
     m_p.segments.hide();
-    for (int reel = 1; reel <= kReels; ++reel)
-        ui.reel[reel]->show();
-    for (int reel = 1; reel <= kReels; ++reel)
-        ui.Picture[reel]->show();
+    ui.reels->show();
     for (int cell = 1; cell <= kCells; ++cell)
         ui.flasher[cell]->hide();
     // The bar stays away from a series' award until its collect, as it was before the view.

@@ -2,6 +2,8 @@
 
 #include "common/ports.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace vexo {
@@ -26,9 +28,11 @@ void Pacer::repaintWindow()
     m_window.repaint();
 }
 
-void Pacer::repaintWindow(const QRegion& region)
+void Pacer::paintChanges()
 {
-    m_window.repaint(region);
+    // Every change asks the window for an update; the request waiting now paints them all, and there is
+    // none when a yield has painted them already.
+    QCoreApplication::sendPostedEvents(&m_window, QEvent::UpdateRequest);
 }
 
 } // namespace vexo

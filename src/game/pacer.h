@@ -22,9 +22,10 @@ public:
     void pause(int ms);
     // Paints the main window at once, or the part of it that changed.
     void repaintWindow();
-    void repaintWindow(const QRegion& region);
     // Paces a run of animation frames, period milliseconds apart.
     FramePacer frames(int periodMs) { return FramePacer(m_sleeper, periodMs); }
+    // Paints at once what changed on the main window and is not yet painted, and nothing else.
+    void paintChanges();
 
 private:
     Yielder& m_yielder;

@@ -4,9 +4,32 @@
 #include "widgets/look.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 namespace vexo {
+namespace {
+
+constexpr int kPenWidth = 10;
+
+QPointF from(const LineSegment& s)
+{
+    return {scaleX(s.x1), scaleY(s.y1)};
+}
+
+QPointF to(const LineSegment& s)
+{
+    return {scaleX(s.x2), scaleY(s.y2)};
+}
+
+// What a segment's stroke may touch, its round caps and smoothed edges included.
+QRect strokeArea(const LineSegment& s)
+{
+    constexpr double margin = kPenWidth / 2.0 + 1;
+    return QRectF(from(s), to(s)).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+} // namespace
 
 PaylineSegments::PaylineSegments(QWidget& surface) : m_surface(surface) {}
 
@@ -14,6 +37,7 @@ void PaylineSegments::draw(int line, bool visible)
 {
     const PaylineDrawing& drawing = paylinedrawing(line);
     const QColor colour(drawing.red, drawing.green, drawing.blue);
+    QRegion changed = shownArea();
     for (int i = 1; i <= kSegments; ++i) {
         LineSegment& segment = m_segments[i];
         if (i <= drawing.count) {
@@ -23,14 +47,25 @@ void PaylineSegments::draw(int line, bool visible)
             segment.visible = false;
         }
     }
-    m_surface.update();
+    // A line flashes several times a second: only where it was or is now is painted again.
+    m_surface.update(changed + shownArea());
 }
 
 void PaylineSegments::hide()
 {
+    const QRegion changed = shownArea();
     for (int i = 1; i <= kSegments; ++i)
         m_segments[i].visible = false;
-    m_surface.update();
+    m_surface.update(changed);
+}
+
+QRegion PaylineSegments::shownArea() const
+{
+    QRegion area;
+    for (int i = 1; i <= kSegments; ++i)
+        if (m_segments[i].visible)
+            area += strokeArea(m_segments[i]);
+    return area;
 }
 
 void PaylineSegments::paint(QPainter& painter) const
@@ -40,8 +75,8 @@ void PaylineSegments::paint(QPainter& painter) const
         const LineSegment& s = m_segments[i];
         if (!s.visible)
             continue;
-        painter.setPen(QPen(s.color, 10, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(scaleX(s.x1), scaleY(s.y1)), QPointF(scaleX(s.x2), scaleY(s.y2)));
+        painter.setPen(QPen(s.color, kPenWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(from(s), to(s));
     }
 }
 

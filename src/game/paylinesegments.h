@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 
 #include <array>
 
@@ -32,6 +33,8 @@ public:
     const LineSegment& operator[](int i) const { return m_segments[i]; }
 
 private:
+    QRegion shownArea() const;
+
     QWidget& m_surface;
     std::array<LineSegment, 7> m_segments{};
 };

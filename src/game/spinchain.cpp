@@ -305,17 +305,14 @@ void SpinChain::animateReels()
     for (int reel = 1; reel <= kReels; ++reel)
         targets[reel - 1] = m_result.draw.reelpos[reel];
     const ReelAnimation animation = reelAnimation(targets, speed);
-    QRegion windows;
-    for (int reel = 1; reel <= kReels; ++reel)
-        windows += reels.Picture[reel]->geometry();
 
     FramePacer frames = m_p.pacer.frames(framePause(speed));
     int nextStop = 1;
     for (size_t frame = 0; frame < animation.frames.size(); ++frame) {
         for (int reel = 1; reel <= kReels; ++reel)
-            reels.reel[reel]->move(0, twips(animation.frames[frame][reel - 1]));
-        // The five reel windows in one pass and one flush.
-        m_p.pacer.repaintWindow(windows);
+            reels.reels->setTop(reel, twips(animation.frames[frame][reel - 1]));
+        // The windows whose strip moved, in one pass and one flush.
+        reels.reels->repaintMoved();
         frames.pause();
         while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
             playStopSound(nextStop++);

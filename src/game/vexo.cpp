@@ -29,6 +29,7 @@ Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& 
 {
     // Decoded while the window is built.
     m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
+    m_pictures.linepics.decodeInBackground();
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -2,9 +2,10 @@
 
 #include "common/money.h"
 #include "common/reelmodel.h"
+#include "widgets/fontpreload.h"
+#include "widgets/picturefile.h"
 
 #include <QFont>
-#include <QImageReader>
 
 namespace vexo {
 namespace {
@@ -50,10 +51,9 @@ QString pictureFile(const char* name)
     return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name));
 }
 
-// The size from the file's header, without decoding the picture.
 QSize pictureSize(const char* name)
 {
-    return QImageReader(pictureFile(name)).size();
+    return vexo::pictureSize(pictureFile(name));
 }
 
 PictureBox* box(QWidget* parent, const Place& place, const char* picture = nullptr)
@@ -190,26 +190,24 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
                                               .arg(QLatin1String(symbolName(static_cast<Symbol>(id)))));
     const QColor yellow(255, 255, 0);
 
-    // Reel windows with their strips and highlight boxes.
+    // Reel windows with their strips and highlight boxes. Each cell shows the symbol the reel model puts
+    // there: the reels never show anything but what is paid.
+    std::vector<ReelWindows::Reel> reels;
     for (int reel = 1; reel <= kReels; ++reel) {
-        PictureBox* frame = box(window, {kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight});
-        frame->setGround(Qt::black);
-        ui.Picture[reel] = frame;
-        // Each cell shows the symbol the reel model puts there: the reels never show anything but what is
-        // paid.
-        auto* strip = new ReelStrip(frame);
-        strip->setGeometry(rectOf({0, reel == 2 ? -60 : 0, kReelWidth, kCellTwips * kPictureStripCells}));
         QVector<int> cells;
         for (int cell = 1; cell <= kPictureStripCells; ++cell)
             cells.append(symbolId(pictureStripCell(reel, cell)));
-        strip->setCells(symbols, cells);
-        ui.reel[reel] = strip;
+        reels.push_back({rectOf({kReelLefts[reel - 1], kReelTop, kReelWidth, kReelHeight}), cells,
+                         reel == 2 ? twips(-60) : 0});
+    }
+    ui.reels = new ReelWindows(window, symbols, twips(kCellTwips), reels);
+    for (int reel = 1; reel <= kReels; ++reel)
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
-            ui.flasher[cell] = box(frame, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
+            ui.flasher[cell] = box(ui.reels, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
+            ui.flasher[cell]->move(ui.flasher[cell]->pos() + ui.reels->reelWindow(reel).topLeft());
             ui.flasher[cell]->hide();
         }
-    }
 
     for (const MarkerPlace& m : kMarkerPlaces) {
         PictureBox* marker = box(window, {m.left, m.top, 780, 405});
@@ -347,6 +345,13 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);
     ui.Image2 = faceButton(window, {0, 0, 900, 945}, "image2", "EXIT GAME");
+
+    // The pictures the first frame shows are decoded on workers while the window is set up and shown.
+    for (PictureBox* picture : window->findChildren<PictureBox*>())
+        if (picture->isVisibleTo(window))
+            picture->decodeInBackground();
+    // From here on captions are measured.
+    waitForFonts();
 }
 
 } // namespace vexo

@@ -8,7 +8,7 @@
 #include "widgets/look.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
-#include "widgets/reelstrip.h"
+#include "widgets/reelwindows.h"
 
 #include <QLabel>
 
@@ -23,8 +23,7 @@ inline constexpr int kMarkers = kPaylines + 1;
 
 // The five reel windows with their strips, the highlight boxes over the cells and the line markers.
 struct ReelArea {
-    std::array<PictureBox*, 6> Picture{}; // reel windows 1..5
-    std::array<ReelStrip*, 6> reel{};     // strips 1..5
+    ReelWindows* reels = nullptr; // reels 1..5, the highlight boxes its children
     std::array<PictureBox*, 16> flasher{};
     std::array<PictureBox*, 27> lin{};
 

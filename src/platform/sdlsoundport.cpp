@@ -4,11 +4,19 @@
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
+#include <malloc.h>
+
+#include <utility>
 
 namespace vexo {
 namespace {
 constexpr int kChannel = 0;
 constexpr int kLastSoundGraceMs = 300;
+// Sounds follow one another closely while the game is played: the device stays open that long after the
+// last one ends, and closes only when the game is left alone.
+constexpr auto kQuietBeforeClose = std::chrono::seconds(2);
+constexpr auto kPlayingRecheck = std::chrono::milliseconds(100);
+constexpr auto kNever = std::chrono::steady_clock::time_point::max();
 } // namespace
 
 // The SDL and SDL_mixer functions the port uses, looked up in the libraries loaded at run time: the
@@ -22,7 +30,9 @@ struct SdlSoundPort::Mixer {
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_Delay) Delay = nullptr;
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&SDL_realloc) Realloc = nullptr;
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
@@ -44,7 +54,8 @@ struct SdlSoundPort::Mixer {
         loaded = find(Quit, "SDL_Quit") && find(TLSCleanup, "SDL_TLSCleanup") &&
                  find(InitSubSystem, "SDL_InitSubSystem") && find(QuitSubSystem, "SDL_QuitSubSystem") &&
                  find(RWFromConstMem, "SDL_RWFromConstMem") && find(Delay, "SDL_Delay") &&
-                 find(OpenAudio, "Mix_OpenAudio") && find(AllocateChannels, "Mix_AllocateChannels") &&
+                 find(Realloc, "SDL_realloc") && find(OpenAudioDevice, "Mix_OpenAudioDevice") &&
+                 find(QuerySpec, "Mix_QuerySpec") && find(AllocateChannels, "Mix_AllocateChannels") &&
                  find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(PlayChannelTimed, "Mix_PlayChannelTimed") &&
                  find(HaltChannel, "Mix_HaltChannel") && find(Playing, "Mix_Playing") &&
                  find(FreeChunk, "Mix_FreeChunk") && find(CloseAudio, "Mix_CloseAudio");
@@ -71,10 +82,11 @@ SdlSoundPort::~SdlSoundPort()
         for (int waited = 0; mix.Playing(kChannel) && waited < kLastSoundGraceMs; waited += 10)
             mix.Delay(10);
         mix.HaltChannel(-1);
-        for (auto& [id, chunk] : m_chunks)
-            mix.FreeChunk(chunk);
-        mix.CloseAudio();
     }
+    for (auto& [id, converted] : m_chunks)
+        mix.FreeChunk(converted);
+    if (m_open)
+        mix.CloseAudio();
     // Also closes the session bus connection SDL opened at its start, with or without a device.
     mix.Quit();
 }
@@ -90,89 +102,170 @@ void SdlSoundPort::open()
         });
 }
 
-void SdlSoundPort::work()
+bool SdlSoundPort::waitUntilOpened()
 {
-    const Mixer& mix = *m_mixer;
-    bool open = m_mixer->load() && mix.InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (open && mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        mix.QuitSubSystem(SDL_INIT_AUDIO);
-        open = false;
-    }
-    if (open)
-        mix.AllocateChannels(1);
-    {
-        const std::lock_guard lock(m_mutex);
-        m_open = open;
-        if (!open)
-            return;
-    }
-    for (;;) {
-        std::pair<int, QByteArray> image;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_quit || !m_queue.empty(); });
-            if (m_quit)
-                return;
-            image = std::move(m_queue.front());
-            m_queue.pop_front();
-        }
-        // Converting to the device's format is the slow part: done without holding the lock.
-        const QByteArray& bytes = image.second;
-        SDL_RWops* rw = mix.RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = rw ? mix.LoadWAV_RW(rw, 1) : nullptr;
-        if (!chunk)
-            continue;
-        const std::lock_guard lock(m_mutex);
-        m_chunks[image.first] = chunk;
-        if (m_pending.id == image.first)
-            start(m_pending);
-    }
+    std::unique_lock lock(m_mutex);
+    m_tried.wait(lock, [this] { return m_device != Device::untried; });
+    return m_device == Device::usable;
 }
 
 void SdlSoundPort::load(int id, const QByteArray& wave)
 {
+    const std::lock_guard lock(m_mutex);
     if (wave.isEmpty())
-        return;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_queue.emplace_back(id, wave);
-    }
-    m_wake.notify_one();
+        m_waves.erase(id);
+    else
+        m_waves[id] = wave;
 }
 
 void SdlSoundPort::play(int id)
 {
-    const std::lock_guard lock(m_mutex);
-    start({id, 0});
+    ask({Command::Kind::play, id, 0});
 }
 
 void SdlSoundPort::playLooped(int id)
 {
-    const std::lock_guard lock(m_mutex);
-    start({id, -1});
+    ask({Command::Kind::play, id, -1});
 }
 
 void SdlSoundPort::stop()
 {
-    const std::lock_guard lock(m_mutex);
-    m_pending = {};
-    if (m_open)
-        m_mixer->HaltChannel(kChannel);
+    ask({Command::Kind::stop});
 }
 
-void SdlSoundPort::start(Request request)
+void SdlSoundPort::ask(const Command& command)
 {
-    m_pending = {};
-    const auto found = m_chunks.find(request.id);
-    if (found == m_chunks.end()) {
-        // Not converted yet (or no device yet): the newest request waits for it.
-        m_pending = request;
-        if (m_open)
-            m_mixer->HaltChannel(kChannel);
-        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        // One channel: whatever was asked before and has not started yet would be cut off at once.
+        m_command = command;
     }
-    m_mixer->HaltChannel(kChannel);
-    m_mixer->PlayChannelTimed(kChannel, found->second, request.loops, -1);
+    m_wake.notify_one();
+}
+
+void SdlSoundPort::work()
+{
+    const Mixer& mix = *m_mixer;
+    bool usable = m_mixer->load() && mix.InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (usable && !openDevice()) {
+        mix.QuitSubSystem(SDL_INIT_AUDIO);
+        usable = false;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_device = usable ? Device::usable : Device::missing;
+    }
+    m_tried.notify_all();
+    if (!usable)
+        return;
+
+    Clock::time_point closeAt = Clock::now() + kQuietBeforeClose;
+    for (;;) {
+        Command command;
+        {
+            std::unique_lock lock(m_mutex);
+            const auto asked = [this] { return m_quit || m_command.kind != Command::Kind::none; };
+            if (closeAt != kNever)
+                m_wake.wait_until(lock, closeAt, asked);
+            else
+                m_wake.wait(lock, asked);
+            command = std::exchange(m_command, {});
+            if (command.kind == Command::Kind::none && m_quit)
+                return;
+        }
+        if (command.kind != Command::Kind::none) {
+            closeAt = run(command);
+        } else if (m_open && Clock::now() >= closeAt) {
+            if (mix.Playing(kChannel)) {
+                closeAt = Clock::now() + kPlayingRecheck;
+            } else {
+                closeDevice();
+                closeAt = kNever;
+            }
+        }
+    }
+}
+
+SdlSoundPort::Clock::time_point SdlSoundPort::run(const Command& command)
+{
+    const Mixer& mix = *m_mixer;
+    if (command.kind == Command::Kind::stop) {
+        if (!m_open)
+            return kNever;
+        mix.HaltChannel(kChannel);
+        return Clock::now() + kQuietBeforeClose;
+    }
+    if (!m_open && !openDevice())
+        return kNever;
+    mix.HaltChannel(kChannel);
+    Mix_Chunk* sound = chunk(command.id);
+    if (!sound || mix.PlayChannelTimed(kChannel, sound, command.loops, -1) < 0)
+        return Clock::now() + kQuietBeforeClose;
+    // A looped sound plays until it is stopped or replaced.
+    if (command.loops != 0)
+        return kNever;
+    const auto length =
+        std::chrono::microseconds(qint64(sound->alen) * 1000000 / m_bytesPerFrame / m_frequency);
+    return Clock::now() + length + kQuietBeforeClose;
+}
+
+bool SdlSoundPort::openDevice()
+{
+    const Mixer& mix = *m_mixer;
+    // Every sound of the game is mono: mixed as such, each one converted takes half the memory, and SDL
+    // spreads the channel over the device's own.
+    if (mix.OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0)
+        return false;
+    mix.AllocateChannels(1);
+    int frequency = 0;
+    int channels = 0;
+    quint16 format = 0;
+    mix.QuerySpec(&frequency, &format, &channels);
+    // Sounds converted for a device that took another format are converted again when next played.
+    if (frequency != m_frequency || format != m_format) {
+        for (auto& [id, converted] : m_chunks)
+            mix.FreeChunk(converted);
+        m_chunks.clear();
+    }
+    m_frequency = frequency;
+    m_format = format;
+    m_bytesPerFrame = std::max(SDL_AUDIO_BITSIZE(format) / 8 * channels, 1);
+    m_open = true;
+    return true;
+}
+
+void SdlSoundPort::closeDevice()
+{
+    m_mixer->HaltChannel(-1);
+    m_mixer->CloseAudio();
+    m_open = false;
+}
+
+Mix_Chunk* SdlSoundPort::chunk(int id)
+{
+    if (const auto found = m_chunks.find(id); found != m_chunks.end())
+        return found->second;
+    QByteArray wave;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_waves.find(id); found != m_waves.end())
+            wave = found->second;
+    }
+    if (wave.isEmpty())
+        return nullptr;
+    const Mixer& mix = *m_mixer;
+    SDL_RWops* rw = mix.RWFromConstMem(wave.constData(), static_cast<int>(wave.size()));
+    Mix_Chunk* converted = rw ? mix.LoadWAV_RW(rw, 1) : nullptr;
+    if (!converted)
+        return nullptr;
+    // The conversion leaves the sound in a buffer made for its widest step, several times its size: it is
+    // kept in one of its own size, and the pages the conversion used go back to the system.
+    if (converted->allocated)
+        if (void* fitted = mix.Realloc(converted->abuf, converted->alen))
+            converted->abuf = static_cast<Uint8*>(fitted);
+    malloc_trim(0);
+    m_chunks.emplace(id, converted);
+    return converted;
 }
 
 } // namespace vexo

@@ -2,8 +2,8 @@
 
 #include "common/ports.h"
 
+#include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,10 +13,12 @@ struct Mix_Chunk;
 
 namespace vexo {
 
-// One SDL_mixer channel playing WAVE images held in memory. The SDL libraries are loaded, the audio device
-// is opened and the images are converted to its format on a worker thread that open() starts, once the
-// window is on screen: none of it holds up the start. A sound asked for before it is ready plays as soon
-// as it is, unless a newer one came first. Without the libraries or an audio device the game is silent.
+// One SDL_mixer channel playing WAVE images held in memory. Everything SDL does happens on a worker thread
+// that open() starts once the window is on screen: loading the libraries, opening the audio device and
+// converting each image to the device's format the first time it is played. A sound asked for before it
+// is ready plays as soon as it is, unless a newer one came first. The device is closed when nothing has
+// played for a moment (SDL would otherwise wake many times a second to mix silence) and opened again for
+// the next sound. Without the libraries or an audio device the game is silent.
 class SdlSoundPort final : public SoundPort {
 public:
     SdlSoundPort();
@@ -24,6 +26,8 @@ public:
 
     // Starts the worker; images handed over before wait for it.
     void open();
+    // Waits until the worker has tried the device: whether it could be opened.
+    bool waitUntilOpened();
 
     void load(int id, const QByteArray& wave) override;
     void play(int id) override;
@@ -32,24 +36,38 @@ public:
 
 private:
     struct Mixer;
-    struct Request {
+    using Clock = std::chrono::steady_clock;
+    enum class Device { untried, usable, missing };
+    struct Command {
+        enum class Kind { none, play, stop } kind = Kind::none;
         int id = 0;
         int loops = 0;
     };
 
+    void ask(const Command& command);
     void work();
-    // With m_mutex held; by value, as the request may be the one waiting, which it clears.
-    void start(Request request);
+    // On the worker; each returns when the device may close if nothing plays then (never: the clock's end).
+    Clock::time_point run(const Command& command);
+    bool openDevice();
+    void closeDevice();
+    Mix_Chunk* chunk(int id);
 
     std::unique_ptr<Mixer> m_mixer; // its functions, once loaded
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::pair<int, QByteArray>> m_queue;
-    std::map<int, Mix_Chunk*> m_chunks;
-    Request m_pending; // id 0: nothing waits
-    bool m_open = false;
+    std::condition_variable m_tried;
+    std::map<int, QByteArray> m_waves;
+    Command m_command; // the newest, not yet run
+    Device m_device = Device::untried;
     bool m_quit = false;
     std::thread m_worker;
+
+    // The worker's own until it ends.
+    std::map<int, Mix_Chunk*> m_chunks; // converted to m_format
+    bool m_open = false;
+    int m_frequency = 0;
+    int m_bytesPerFrame = 0;
+    quint16 m_format = 0;
 };
 
 } // namespace vexo

@@ -6,35 +6,55 @@
 namespace vexo {
 
 ImageList::ImageList(const QString& folder, int count, QColor mask)
-    : m_folder(folder), m_count(count), m_pictures(count), m_mask(mask)
+    : m_folder(folder), m_count(count), m_pictures(count), m_mask(mask), m_figures(count)
 {
+}
+
+QString ImageList::file(int index) const
+{
+    return QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0'));
+}
+
+void ImageList::decodeInBackground()
+{
+    for (int index = 1; index <= m_count; ++index)
+        m_pictures[index - 1].decodeInBackground(file(index));
 }
 
 QPixmap ImageList::picture(int index) const
 {
     if (index < 1 || index > m_count)
         return {};
-    QPixmap& picture = m_pictures[index - 1];
-    if (picture.isNull())
-        picture.load(QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0')));
-    return picture;
+    LazyPicture& picture = m_pictures[index - 1];
+    if (picture.get().isNull())
+        picture.setFile(file(index));
+    return picture.get();
+}
+
+QPixmap ImageList::figure(int index) const
+{
+    QPixmap& figure = m_figures[index - 1];
+    if (figure.isNull()) {
+        const QPixmap top = picture(index);
+        figure = top;
+        figure.setMask(top.createMaskFromColor(m_mask, Qt::MaskInColor));
+    }
+    return figure;
 }
 
 QPixmap ImageList::overlay(int under, int over) const
 {
     const quint32 key = quint32(under) << 16 | quint32(over & 0xffff);
-    if (const auto found = m_overlays.constFind(key); found != m_overlays.cend())
-        return *found;
+    if (key == m_overlayKey && !m_overlay.isNull())
+        return m_overlay;
     QPixmap composite = picture(under);
-    const QPixmap top = picture(over);
-    if (composite.isNull() || top.isNull())
+    if (composite.isNull() || picture(over).isNull())
         return composite;
-    QPixmap figure = top;
-    figure.setMask(top.createMaskFromColor(m_mask, Qt::MaskInColor));
     QPainter painter(&composite);
-    painter.drawPixmap(0, 0, figure);
+    painter.drawPixmap(0, 0, figure(over));
     painter.end();
-    m_overlays.insert(key, composite);
+    m_overlayKey = key;
+    m_overlay = composite;
     return composite;
 }
 

@@ -1,31 +1,43 @@
 #pragma once
 
+#include "lazypicture.h"
+
 #include <QColor>
-#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace vexo {
 
 // Pictures taken by 1-based index, each decoded the first time it is asked for. overlay(i, j) is picture
-// i with picture j drawn over it, the mask colour of j left out.
+// i with picture j drawn over it, the mask colour of j left out: made when asked for, as a series shows
+// hundreds of them, and only the last one is kept.
 class ImageList {
 public:
     ImageList() = default;
     // Loads files named 01.png, 02.png, ... from a resource folder.
     ImageList(const QString& folder, int count, QColor mask = Qt::white);
 
+    // Every picture starts decoding on a worker now, for a list the first frame shows.
+    void decodeInBackground();
+
     int count() const { return m_count; }
     QPixmap picture(int index) const;
     QPixmap overlay(int under, int over) const;
 
 private:
+    QString file(int index) const;
+    QPixmap figure(int index) const;
+
     QString m_folder;
     int m_count = 0;
-    mutable QVector<QPixmap> m_pictures;
+    mutable std::vector<LazyPicture> m_pictures;
     QColor m_mask;
-    mutable QHash<quint32, QPixmap> m_overlays; // composites are made once and kept
+    mutable QVector<QPixmap> m_figures; // pictures with their mask, as drawn over another
+    mutable quint32 m_overlayKey = 0;
+    mutable QPixmap m_overlay;
 };
 
 } // namespace vexo

@@ -1,5 +1,7 @@
 #include "lazypicture.h"
 
+#include "picturefile.h"
+
 #include <QThreadPool>
 
 #include <memory>
@@ -19,12 +21,18 @@ void LazyPicture::setFile(const QString& file)
     m_file = file;
 }
 
-void LazyPicture::decodeInBackground(const QString& file)
+void LazyPicture::decodeInBackground(QString file)
 {
     set(QPixmap());
     auto decoded = std::make_shared<std::promise<QImage>>();
     m_decoding = decoded->get_future();
-    QThreadPool::globalInstance()->start([decoded, file] { decoded->set_value(QImage(file)); });
+    QThreadPool::globalInstance()->start([decoded, file] { decoded->set_value(readPicture(file)); });
+}
+
+void LazyPicture::decodeFileInBackground()
+{
+    if (!m_file.isEmpty())
+        decodeInBackground(m_file);
 }
 
 const QPixmap& LazyPicture::get() const
@@ -33,7 +41,7 @@ const QPixmap& LazyPicture::get() const
         // The image becomes the pixmap's own, without a copy.
         m_picture = QPixmap::fromImage(m_decoding.get());
     } else if (!m_file.isEmpty()) {
-        m_picture.load(m_file);
+        m_picture = QPixmap::fromImage(readPicture(m_file));
         m_file.clear();
     }
     return m_picture;

@@ -15,7 +15,9 @@ class LazyPicture {
 public:
     void set(const QPixmap& picture);
     void setFile(const QString& file);
-    void decodeInBackground(const QString& file);
+    void decodeInBackground(QString file);
+    // A picture still to decode from its file starts decoding on a worker now.
+    void decodeFileInBackground();
     // Only on the GUI thread.
     const QPixmap& get() const;
 

@@ -2,10 +2,13 @@
 
 // The game's look, shared by all its windows: units, places in twips, fonts, colours and the icon.
 
+#include "picturefile.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <cmath>
@@ -60,7 +63,7 @@ inline QIcon programIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon%1.png").arg(size))));
     return icon;
 }
 

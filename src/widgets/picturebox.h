@@ -18,6 +18,8 @@ public:
     void setPicture(const QPixmap& picture);
     // The picture of an image file, decoded when it is first drawn or asked for.
     void setPictureFile(const QString& file);
+    // For a box the first frame shows: its picture file starts decoding on a worker now.
+    void decodeInBackground() { m_picture.decodeFileInBackground(); }
     const QPixmap& picture() const { return m_picture.get(); }
     void setStretch(bool stretch);
     void setGround(const QColor& colour); // painted where the picture does not reach

@@ -1,119 +1,154 @@
-// The real main window on the real ports, measured: idle CPU, resident memory, the drawing of one
-// animation frame, every reel speed's spin against its nominal pauses, one write of the record, and the
-// evaluation of every stop combination. Only the settings file (a temporary one), the message boxes (answered
-// unseen) and the draw (never three specials, so that no series interrupts the spins) are the bench's own.
+// The real game on the real ports, played as a player plays it: presses on its window at the places of its
+// controls, its timers running by themselves, a sound device open (SDL's dummy driver, which tools/bench.sh
+// selects, stands in for a sound card). Measured: CPU at rest and with a win left on screen, resident memory
+// after the start and after 500 spins that include a free-spin series, the game's CPU for one reel frame,
+// every reel speed's spin against its nominal pauses, one write of the record and the evaluation of every
+// stop combination. The settings file (a temporary one), the message boxes (answered unseen) and the draw
+// (seeded, with a series and a win forced at set spins) are the bench's own.
 #include "app/vexoapp.h"
 #include "common/playerrecord.h"
 #include "common/reelanimation.h"
 #include "common/spinresult.h"
-#include "game/spinchain.h"
 #include "game/vexo.h"
 #include "platform/desktopports.h"
 #include "platform/inisettingsstore.h"
 #include "platform/sdlsoundport.h"
 #include "platform/xrandrdisplaymode.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 using namespace vexo;
 
 namespace {
 
-constexpr double kIdleCpuBudget = 1.0;    // percent of one core
-constexpr double kPeakMemoryBudget = 120; // MB resident
-constexpr double kFrameBudgetMs = 2.0;
+constexpr double kIdleCpuBudget = 0.15;    // percent of one core
+constexpr double kWinShownCpuBudget = 0.5; // percent of one core
+constexpr double kStartMemoryBudget = 55;  // MB resident
+constexpr double kSpinsMemoryBudget = 60;  // MB resident
+constexpr double kFrameCpuBudgetMs = 0.25;
 constexpr double kSpinBudget = 1.10; // of the nominal pauses
 constexpr int kSpinsPerSpeed = 5;
-constexpr int kSpinsBeforeMemory = 50;
-constexpr int kReelSpeeds[] = {1, 2, 4, 8, 10};
+constexpr int kSpins = 500;
+constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the frames
+constexpr int kWinSpin = 30;        // leaves a win on screen
+constexpr int kSeriesSpin = 100;    // awards a free-spin series
+constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
+constexpr int kStake = kPaylines; // a coin on each of the 25 lines
 
-qint64 clockNs()
+qint64 clockNs(clockid_t clock = CLOCK_MONOTONIC)
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Pauses as the game's own sleeper does, noting when each one ends; in drawing mode it does not pause
-// at all and notes how long the drawing between two pauses took.
+// Where a player clicks a control: its middle, from its place in twips on the window.
+QPoint middleOf(int left, int top, int width, int height)
+{
+    return {int(std::lround((left + width / 2.0) / 15)), int(std::lround((top + height / 2.0) / 15))};
+}
+// The button bar stands 6960 twips down; the first bet face, a coin a line, is on it.
+const QPoint kBetFace = middleOf(465, 6960 + 810, 945, 660);
+const QPoint kTakeWin = middleOf(9942, 7440, 1575, 735);
+
+// Pauses as the game's own sleeper does, noting when each one ends and, for the paced frames of a reel
+// animation, the CPU time the GUI thread spent between two of them.
 class BenchSleeper final : public Sleeper {
 public:
     void sleep(int ms) override
     {
-        note();
-        if (!drawingOnly)
-            m_real.sleep(ms);
+        ++pauses;
+        m_real.sleep(ms);
         lastEnd = clockNs();
+        m_frameStart = -1;
     }
-    // Without a clock in drawing mode, the pacer hands every pause to sleep().
-    qint64 nowNs() override { return drawingOnly ? -1 : m_real.nowNs(); }
+    qint64 nowNs() override { return m_real.nowNs(); }
     void sleepUntilNs(qint64 deadline) override
     {
-        note();
+        ++pauses;
+        if (takeFrames && m_frameStart >= 0)
+            frameCpuNs.push_back(clockNs(CLOCK_THREAD_CPUTIME_ID) - m_frameStart);
         m_real.sleepUntilNs(deadline);
         lastEnd = clockNs();
+        m_frameStart = clockNs(CLOCK_THREAD_CPUTIME_ID);
     }
 
     void startSpin()
     {
         pauses = 0;
         lastEnd = -1;
+        m_frameStart = -1;
     }
 
-    bool drawingOnly = false;
+    bool takeFrames = false;
     int pauses = 0;
     qint64 lastEnd = -1;
-    std::vector<qint64> frameNs; // drawing mode only
+    std::vector<qint64> frameCpuNs;
 
 private:
-    void note()
-    {
-        if (drawingOnly && lastEnd >= 0)
-            frameNs.push_back(clockNs() - lastEnd);
-        ++pauses;
-    }
     ThreadSleeper m_real;
+    qint64 m_frameStart = -1;
 };
 
-// Stops drawn at random, never with three or more specials; any other draw is uniform.
+// Stops drawn at random from a fixed seed; the stops of the next spins can be set in advance.
 class BenchRng final : public Rng {
 public:
     int draw(int n) override
     {
-        if (n != kStops)
-            return std::uniform_int_distribution<int>(1, std::max(n, 1))(m_random);
-        if (m_stops.empty()) {
-            std::array<int, kReels> stops{};
-            do {
-                for (int& s : stops)
-                    s = std::uniform_int_distribution<int>(1, kStops)(m_random);
-            } while (drawOf(stops).specialcount >= 3);
-            m_stops.assign(stops.begin(), stops.end());
+        if (n == kStops && !m_set.empty()) {
+            const int stop = m_set.front();
+            m_set.pop_front();
+            return stop;
         }
-        const int stop = m_stops.front();
-        m_stops.pop_front();
-        return stop;
+        return std::uniform_int_distribution<int>(1, std::max(n, 1))(m_random);
     }
+    // For the next draws of a press: the payout control draws again while it takes a result back.
+    void setStops(const std::array<int, kReels>& stops, int draws = 1)
+    {
+        m_set.clear();
+        for (int i = 0; i < draws; ++i)
+            m_set.insert(m_set.end(), stops.begin(), stops.end());
+    }
+    void clearStops() { m_set.clear(); }
 
 private:
     std::mt19937_64 m_random{20240611};
-    std::deque<int> m_stops;
+    std::deque<int> m_set;
 };
+
+// The first stops of a seeded sequence whose draw the predicate accepts.
+template <typename Accept> std::array<int, kReels> findStops(Accept accept)
+{
+    std::mt19937_64 random(7);
+    std::array<int, kReels> stops{};
+    for (;;) {
+        for (int& s : stops)
+            s = std::uniform_int_distribution<int>(1, kStops)(random);
+        const ReelDraw draw = drawOf(stops);
+        if (accept(draw, evaluatePays(draw, kPaylines, 1)))
+            return stops;
+    }
+}
 
 class UnseenMessages final : public vexo::MessageBox {
 public:
@@ -165,109 +200,209 @@ const char* verdict(bool ok)
     return ok ? "ok" : "OVER";
 }
 
+// The middle one of three windows of the process's CPU (every thread, the sound device's included): work
+// that recurs within a window shows in all three, a passing load on the machine in one.
+double cpuPercent()
+{
+    std::vector<double> percents;
+    for (int window = 0; window < 3; ++window) {
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runEvents(3000);
+        percents.push_back(100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9));
+    }
+    return median(percents);
+}
+
 struct Bench {
     BenchSleeper sleeper;
-    VexoApp* game = nullptr;
-    int spins = 0;
+    BenchRng rng;
+    UnseenMessages messages;
+    SdlSoundPort sound;
+    std::unique_ptr<IniSettingsStore> store;
+    XrandrDisplayMode display;
+    DesktopLinkOpener link;
+    EventYielder yielder;
+    std::unique_ptr<VexoApp> game;
+    QWidget* window = nullptr;
+    QWidget* betFace = nullptr;
     int over = 0;
 
-    // Presses bet 1 and returns the milliseconds from the press to the end of the last pause.
+    bool check(double value, double budget)
+    {
+        const bool ok = value < budget;
+        over += !ok;
+        return ok;
+    }
+
+    // A game whose player has sound on, the credit for every spin of the bench and the reel speed given.
+    bool start(int speed)
+    {
+        game.reset();
+        store->write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("100000000"));
+        store->write(QStringLiteral("player1"), QStringLiteral("soundonoff"), QStringLiteral("-1"));
+        store->write(QStringLiteral("player1"), QStringLiteral("reelspeed"), QString::number(speed));
+        store->sync();
+        const Ports ports{sound, *store, display, link, sleeper, yielder, rng, messages};
+        game = std::make_unique<VexoApp>(ports);
+        window = &game->window();
+        game->start();
+        sound.open();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->windowHandle() || !window->windowHandle()->isExposed()) {
+            if (waited.elapsed() > 10000) {
+                std::fprintf(stderr, "bench_driver: the window was never shown\n");
+                return false;
+            }
+            runEvents(10);
+        }
+        betFace = window->childAt(kBetFace);
+        return betFace != nullptr;
+    }
+
+    void click(QPoint at)
+    {
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    bool barShown() const { return window->childAt(kBetFace) == betFace; }
+
+    // Presses the bet face and returns the milliseconds from the press to the end of the last pause; the
+    // spin runs within the press.
     double spin()
     {
         sleeper.startSpin();
         const qint64 pressed = clockNs();
-        game->handle([this] { game->spin().play_Click(1); });
-        ++spins;
+        click(kBetFace);
         const double ms = (sleeper.lastEnd - pressed) / 1e6;
         runEvents(60); // what the spin left to paint, and the presentation's first ticks
         return ms;
     }
 
+    // A series plays its free spins by itself; its total waits for the collect button.
+    bool playSeries()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!qobject_cast<QAbstractButton*>(window->childAt(kTakeWin))) {
+            if (waited.elapsed() > 600000) {
+                std::fprintf(stderr, "bench_driver: the series never ended\n");
+                return false;
+            }
+            runEvents(200);
+        }
+        click(kTakeWin);
+        runEvents(200);
+        return barShown();
+    }
+
     void idle()
     {
-        // Past the start: the sounds converted and the greeting played out.
-        runEvents(5000);
-        // The middle one of three windows: work that recurs within a window shows in all three, a passing
-        // load on the machine in one.
-        std::vector<double> percents;
-        for (int window = 0; window < 3; ++window) {
-            const double cpu0 = cpuSeconds();
-            QElapsedTimer wall;
-            wall.start();
-            runEvents(3000);
-            percents.push_back(100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9));
+        runEvents(kQuietAfterMs);
+        const double percent = cpuPercent();
+        const double resident = statusMb("VmRSS");
+        std::printf(
+            "at rest after the start, sound device open (process CPU, middle of three windows of 3 s)\n");
+        std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kIdleCpuBudget,
+                    verdict(check(percent, kIdleCpuBudget)));
+        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "resident memory", resident,
+                    kStartMemoryBudget, verdict(check(resident, kStartMemoryBudget)));
+    }
+
+    // The spins at speed 1 up to kSpins, with the frames of the first ones, a win left on screen and a
+    // series on the way.
+    bool spins(std::vector<double>& speedOne, std::vector<int>& speedOnePauses)
+    {
+        // A win of at most twice the stake always stands: the payout control takes back only larger ones,
+        // as a series' award always is, and draws again.
+        const auto winning = findStops([](const ReelDraw& draw, const LinePays& pays) {
+            int lines = 0;
+            for (int line = 1; line <= kPaylines; ++line)
+                lines += pays.winningline[line] > 0;
+            return draw.specialcount == 0 && lines >= 2 && pays.win <= 2 * kStake;
+        });
+        const auto series =
+            findStops([](const ReelDraw& draw, const LinePays&) { return draw.specialcount == 3; });
+        bool seriesPlayed = false;
+        for (int n = 1; n <= kSpins; ++n) {
+            sleeper.takeFrames = n <= kFrameSpins;
+            if (n == kWinSpin)
+                rng.setStops(winning);
+            if (n == kSeriesSpin)
+                rng.setStops(series, 40);
+            const double ms = spin();
+            rng.clearStops();
+            if (n <= kSpinsPerSpeed) {
+                speedOne.push_back(ms);
+                speedOnePauses.push_back(sleeper.pauses);
+            }
+            if (n == kFrameSpins)
+                frames();
+            if (n == kWinSpin)
+                winShown();
+            if (!barShown()) {
+                if (!playSeries())
+                    return false;
+                seriesPlayed = true;
+            }
         }
-        const double percent = median(percents);
-        const bool ok = percent < kIdleCpuBudget;
-        over += !ok;
-        std::printf("idle, only the re-show timer running (the middle of three windows of 3 s)\n");
-        std::printf("  %-34s %8.2f %%    budget %.2f %% of a core  %s   (%.2f x budget)\n", "CPU", percent,
-                    kIdleCpuBudget, verdict(ok), percent / kIdleCpuBudget);
-        std::printf("  %-34s %8.1f MB\n", "resident memory", statusMb("VmRSS"));
+        sleeper.takeFrames = false;
+        runEvents(1000);
+        const double resident = statusMb("VmRSS");
+        std::printf("resident memory after %d spins%s\n", kSpins,
+                    seriesPlayed ? " and a free-spin series" : " (no series came: the figure misses one)");
+        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "now", resident, kSpinsMemoryBudget,
+                    verdict(check(resident, kSpinsMemoryBudget) && seriesPlayed));
+        std::printf("  %-34s %8.1f MB\n", "highest", statusMb("VmHWM"));
+        return true;
     }
 
     void frames()
     {
-        sleeper.drawingOnly = true;
-        game->machine().setReelSpeed(1);
-        for (int i = 0; i < 6; ++i)
-            spin();
-        sleeper.drawingOnly = false;
-        std::vector<qint64>& ns = sleeper.frameNs;
+        std::vector<qint64>& ns = sleeper.frameCpuNs;
         std::sort(ns.begin(), ns.end());
         double sum = 0;
         for (qint64 x : ns)
             sum += x;
         const double mean = sum / 1e6 / ns.size();
-        const bool ok = mean < kFrameBudgetMs;
-        over += !ok;
-        std::printf("one reel-animation frame drawn (%zu frames of 6 spins, no pause between them)\n",
-                    ns.size());
-        std::printf("  %-34s %8.3f ms   budget %.2f ms   %s   (%.2f x budget)\n", "mean", mean,
-                    kFrameBudgetMs, verdict(ok), mean / kFrameBudgetMs);
+        std::printf(
+            "one reel frame: the GUI thread's CPU between two paced pauses (%zu frames of %d spins)\n",
+            ns.size(), kFrameSpins);
+        std::printf("  %-34s %8.3f ms   budget %.2f ms   %s\n", "mean", mean, kFrameCpuBudgetMs,
+                    verdict(check(mean, kFrameCpuBudgetMs)));
         std::printf("  %-34s %8.3f ms   99th percentile %.3f ms, longest %.3f ms\n", "median",
                     ns[ns.size() / 2] / 1e6, ns[ns.size() * 99 / 100] / 1e6, ns.back() / 1e6);
     }
 
-    void spinTimes()
+    void winShown()
     {
-        std::printf("press to last stop against the nominal pauses, median of %d spins per speed\n",
-                    kSpinsPerSpeed);
-        for (int speed : kReelSpeeds) {
-            game->machine().setReelSpeed(static_cast<qint16>(speed));
-            const ReelAnimation animation = reelAnimation({0, 0, 0, 0, 0}, speed);
-            const double nominal = double(animation.frames.size()) * framePause(speed);
-            std::vector<double> ms;
-            for (int i = 0; i < kSpinsPerSpeed; ++i) {
-                ms.push_back(spin());
-                if (sleeper.pauses != int(animation.frames.size()))
-                    std::printf("  (speed %d: %d pauses where %zu frames were expected)\n", speed,
-                                sleeper.pauses, animation.frames.size());
-            }
-            const double m = median(ms);
-            const bool ok = m <= nominal * kSpinBudget;
-            over += !ok;
-            std::printf(
-                "  speed %-2d %3zu frames x %2d ms %12.1f ms against %6.1f ms   %5.2f x   budget %.2f x   "
-                "%s   (longest %.2f x)\n",
-                speed, animation.frames.size(), framePause(speed), m, nominal, m / nominal, kSpinBudget,
-                verdict(ok), *std::max_element(ms.begin(), ms.end()) / nominal);
-        }
+        runEvents(kQuietAfterMs);
+        const double percent = cpuPercent();
+        std::printf(
+            "a win left on screen, its lines flashing (process CPU, middle of three windows of 3 s)\n");
+        std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kWinShownCpuBudget,
+                    verdict(check(percent, kWinShownCpuBudget)));
     }
 
-    void memoryAfterSpins()
+    void spinTime(int speed, const std::vector<double>& ms, const std::vector<int>& pauses)
     {
-        game->machine().setReelSpeed(1);
-        while (spins < kSpinsBeforeMemory)
-            spin();
-        runEvents(500);
-        const double peak = statusMb("VmHWM");
-        const bool ok = peak < kPeakMemoryBudget;
+        const ReelAnimation animation = reelAnimation({0, 0, 0, 0, 0}, speed);
+        const double nominal = double(animation.frames.size()) * framePause(speed);
+        for (int p : pauses)
+            if (p != int(animation.frames.size()))
+                std::printf("  (speed %d: %d pauses where %zu frames were expected)\n", speed, p,
+                            animation.frames.size());
+        const double m = median(ms);
+        const bool ok = m <= nominal * kSpinBudget;
         over += !ok;
-        std::printf("resident memory after %d spins\n", spins);
-        std::printf("  %-34s %8.1f MB\n", "now", statusMb("VmRSS"));
-        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s   (%.2f x budget)\n", "peak", peak,
-                    kPeakMemoryBudget, verdict(ok), peak / kPeakMemoryBudget);
+        std::printf(
+            "  speed %-2d %3zu frames x %2d ms %12.1f ms against %6.1f ms   %5.2f x   budget %.2f x   "
+            "%s   (longest %.2f x)\n",
+            speed, animation.frames.size(), framePause(speed), m, nominal, m / nominal, kSpinBudget,
+            verdict(ok), *std::max_element(ms.begin(), ms.end()) / nominal);
     }
 };
 
@@ -326,39 +461,40 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
-    SdlSoundPort sound;
-    IniSettingsStore store(folder.filePath(QStringLiteral("zivirudu.ini")));
-    XrandrDisplayMode display;
-    DesktopLinkOpener link;
-    EventYielder yielder;
-    BenchRng rng;
-    UnseenMessages messages;
     Bench bench;
-    const Ports ports{sound, store, display, link, bench.sleeper, yielder, rng, messages};
+    bench.store = std::make_unique<IniSettingsStore>(folder.filePath(QStringLiteral("zivirudu.ini")));
 
-    // A player with sound on and the credit for every spin of the bench.
-    store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("100000000"));
-    store.write(QStringLiteral("player1"), QStringLiteral("soundonoff"), QStringLiteral("-1"));
-    store.sync();
-    VexoApp game(ports);
-    Vexo& window = game.window();
-    game.start();
-    sound.open();
-    for (QElapsedTimer waited; !window.windowHandle() || !window.windowHandle()->isExposed();) {
-        if (!waited.isValid())
-            waited.start();
-        if (waited.elapsed() > 10000) {
-            std::fprintf(stderr, "bench_driver: the window was never shown\n");
-            return 2;
-        }
-        runEvents(10);
+    if (!bench.start(1))
+        return 2;
+    if (!bench.sound.waitUntilOpened()) {
+        std::fprintf(stderr, "bench_driver: no sound device could be opened (SDL_AUDIODRIVER=%s)\n",
+                     qPrintable(qEnvironmentVariable("SDL_AUDIODRIVER")));
+        return 2;
     }
-    bench.game = &game;
-
     bench.idle();
-    bench.frames();
-    bench.spinTimes();
-    bench.memoryAfterSpins();
+    std::vector<double> speedOne;
+    std::vector<int> speedOnePauses;
+    if (!bench.spins(speedOne, speedOnePauses))
+        return 2;
+
+    std::printf("press to last stop against the nominal pauses, median of %d spins per speed\n",
+                kSpinsPerSpeed);
+    bench.spinTime(1, speedOne, speedOnePauses);
+    for (int speed : kReelSpeeds) {
+        if (speed == 1)
+            continue;
+        if (!bench.start(speed))
+            return 2;
+        std::vector<double> ms;
+        std::vector<int> pauses;
+        for (int i = 0; i < kSpinsPerSpeed; ++i) {
+            ms.push_back(bench.spin());
+            pauses.push_back(bench.sleeper.pauses);
+        }
+        bench.spinTime(speed, ms, pauses);
+    }
+    bench.game.reset();
+
     recordWrites(folder.path());
     evaluation();
     return bench.over == 0 ? 0 : 1;

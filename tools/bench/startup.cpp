@@ -1,5 +1,7 @@
 // Start-up against the bare window: runs the two programs in alternating pairs and compares the medians
-// of the time from the start of each process to its first complete paint.
+// of the time from the start of each process to its first complete paint. The extra milliseconds are
+// printed beside the ratio: under load the bare window slows more than the game's own work does, so the
+// ratio alone would shrink.
 //   bench_startup <pairs> <bare program> <game program>
 #include <algorithm>
 #include <chrono>
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr double kBudget = 1.6;
+constexpr double kBudget = 1.3;
 constexpr int kPaintTimeoutMs = 20000;
 
 long long nowNs()
@@ -97,7 +99,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "start-up: a program did not report its first paint\n");
         return 1;
     }
-    std::vector<double> bareMs, gameMs, ratios;
+    std::vector<double> bareMs, gameMs, ratios, extras;
     for (int i = 0; i < pairs; ++i) {
         // The order swaps from pair to pair, so that neither always runs on the other's heels.
         const bool bareFirst = i % 2 == 0;
@@ -110,6 +112,7 @@ int main(int argc, char* argv[])
         bareMs.push_back(bareFirst ? *a : *b);
         gameMs.push_back(bareFirst ? *b : *a);
         ratios.push_back(gameMs.back() / bareMs.back());
+        extras.push_back(gameMs.back() - bareMs.back());
     }
     const double bareMedian = median(bareMs);
     const double gameMedian = median(gameMs);
@@ -124,5 +127,9 @@ int main(int argc, char* argv[])
                 *std::max_element(gameMs.begin(), gameMs.end()));
     std::printf("  %-34s %8.2f x    budget %.2f x   %s   (median of the pair ratios %.2f x)\n",
                 "vavur_vexo / bare window", ratio, kBudget, ok ? "ok" : "OVER", median(ratios));
+    std::printf("  %-34s %8.1f ms   budget %.1f ms (%.2f x the bare window's)   (median of the pair "
+                "differences %.1f ms)\n",
+                "vavur_vexo - bare window", gameMedian - bareMedian, (kBudget - 1) * bareMedian, kBudget - 1,
+                median(extras));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "lazypicture.h"
+
+#include <QRegion>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace vexo {
+
+// The reel windows, each showing its strip of cells at the strip's offset: one widget paints them all,
+// and no widget moves during a spin. A new offset shifts what its window shows and leaves only the rows
+// it uncovers to paint. The widget covers the windows and nothing else, so the window beneath shows
+// between them. Its children (the highlight boxes) are placed in its own coordinates.
+class ReelWindows : public QWidget {
+    Q_OBJECT
+public:
+    using Pictures = std::shared_ptr<const std::vector<LazyPicture>>;
+
+    struct Reel {
+        QRect window;       // on the parent
+        QVector<int> cells; // from the top of the strip: the index of each cell's picture
+        int top = 0;        // the strip's top in its window
+    };
+
+    // Every cell is cellHeight high and shows (*pictures)[cell] from its top left.
+    ReelWindows(QWidget* parent, Pictures pictures, int cellHeight, const std::vector<Reel>& reels);
+
+    int reels() const { return static_cast<int>(m_reels.size()); }
+    // Reels count from 1; the window in this widget's coordinates.
+    QRect reelWindow(int reel) const;
+    int top(int reel) const { return m_reels.at(reel - 1).top; }
+    void setTop(int reel, int top);
+    // Paints at once what the strips moved since the last paint uncovered.
+    void repaintMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintReel(QPainter& painter, const Reel& reel, const QRect& area) const;
+
+    Pictures m_pictures;
+    int m_cellHeight;
+    std::vector<Reel> m_reels; // windows in this widget's coordinates
+    QRegion m_moved;
+};
+
+} // namespace vexo
