@@ -53,7 +53,7 @@ constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the fra
 constexpr int kWinSpin = 30;        // leaves a win on screen
 constexpr int kSeriesSpin = 100;    // awards a free-spin series
 constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
-constexpr int kStake = kPaylines; // a coin on each of the 25 lines
+constexpr int kStake = kPaylines;   // a coin on each of the 25 lines
 
 qint64 clockNs(clockid_t clock = CLOCK_MONOTONIC)
 {
