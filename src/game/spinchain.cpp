@@ -273,7 +273,7 @@ void SpinChain::animateReels()
     for (size_t frame = 0; frame < animation.frames.size(); ++frame) {
         for (int reel = 1; reel <= kReels; ++reel)
             ui.reels->setTop(reel, twips(animation.frames[frame][reel - 1]));
-        // The windows whose strip moved, in one pass and one flush.
+        // What the moving strips uncovered, in one pass and one flush.
         ui.reels->repaintMoved();
         pacer.pause();
         while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
