@@ -311,7 +311,7 @@ void SpinChain::animateReels()
     for (size_t frame = 0; frame < animation.frames.size(); ++frame) {
         for (int reel = 1; reel <= kReels; ++reel)
             reels.reels->setTop(reel, twips(animation.frames[frame][reel - 1]));
-        // The windows whose strip moved, in one pass and one flush.
+        // What the moving strips uncovered, in one pass and one flush.
         reels.reels->repaintMoved();
         frames.pause();
         while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
