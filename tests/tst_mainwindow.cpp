@@ -6,8 +6,10 @@
 #include "windows/windowopeners.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace vexo;
@@ -19,6 +21,7 @@ private slots:
     void stateAtLoad();
     void stateAtTheFirstIdleMoment();
     void reelStripsShowWhatIsPaid();
+    void highlightBoxesCoverTheirCellsAlone();
     void firstFrameShowsEachPicture_data();
     void firstFrameShowsEachPicture();
     void buttonFaces_data();
@@ -288,6 +291,49 @@ void TestMainWindow::reelStripsShowWhatIsPaid()
                      qPrintable(QStringLiteral("reel %1 from %2").arg(reel).arg(top)));
         }
     }
+}
+
+// A shown highlight box covers its own cell and nothing else, stays put while the strip beneath it
+// moves, and leaves the strip as it was once hidden.
+void TestMainWindow::highlightBoxesCoverTheirCellsAlone()
+{
+    Rig rig;
+    rig.start();
+    ReelWindows* reels = rig.ui().reels;
+    // What the window shows now, from what it painted (a strip's move copies what was painted before).
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QWidget* window = reels->window();
+        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        return image.convertToFormat(QImage::Format_RGB32).copy(reels->geometry());
+    };
+    const QImage before = shown();
+    // What the reel windows show; between them the window beneath shows.
+    const auto sameWindows = [&](const QImage& a, const QImage& b, std::initializer_list<int> which) {
+        return std::all_of(which.begin(), which.end(), [&](int reel) {
+            const QRect window = reels->reelWindow(reel);
+            return a.copy(window) == b.copy(window);
+        });
+    };
+    QPixmap marked(125, 125);
+    marked.fill(Qt::magenta);
+    const int cell = cellOf(3, Row::middle);
+    CellPicture* box = rig.ui().flasher[cell];
+    box->setPicture(marked);
+    box->show();
+
+    const QRect place = box->place();
+    for (int moved : {0, 40}) {
+        reels->setTop(3, reels->top(3) - moved);
+        reels->repaintMoved();
+        const QImage image = shown();
+        QVERIFY2(image.copy(place) == marked.toImage().convertToFormat(QImage::Format_RGB32),
+                 qPrintable(QStringLiteral("strip moved by %1").arg(moved)));
+        QVERIFY(sameWindows(image, before, {1, 2, 4, 5}));
+    }
+    box->hide();
+    reels->setTop(3, reels->top(3) + 40);
+    QVERIFY(sameWindows(shown(), before, {1, 2, 3, 4, 5}));
 }
 
 void TestMainWindow::startUpReadsSlotOne_data()

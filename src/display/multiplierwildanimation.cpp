@@ -61,7 +61,7 @@ void MultiplierWildAnimation::timerwild_Timer()
 void MultiplierWildAnimation::drawBox(int cell)
 {
     const GameState& st = m_st;
-    PictureBox* box = m_reels.flasher[cell];
+    CellPicture* box = m_reels.flasher[cell];
     box->show();
     box->setPicture(m_wilds.picture(st.wildstep));
     const QPixmap composite = m_wilds.overlay(st.wildstep, st.wildpicture);

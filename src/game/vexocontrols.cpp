@@ -204,9 +204,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     for (int reel = 1; reel <= kReels; ++reel)
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
-            ui.flasher[cell] = box(ui.reels, {0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
-            ui.flasher[cell]->move(ui.flasher[cell]->pos() + ui.reels->reelWindow(reel).topLeft());
-            ui.flasher[cell]->hide();
+            const QRect place = rectOf({0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
+            ui.flasher[cell] = ui.reels->addCellPicture(place.translated(ui.reels->reelWindow(reel).topLeft()));
         }
 
     for (const MarkerPlace& m : kMarkerPlaces) {

@@ -23,8 +23,8 @@ inline constexpr int kMarkers = kPaylines + 1;
 
 // The five reel windows with their strips, the highlight boxes over the cells and the line markers.
 struct ReelArea {
-    ReelWindows* reels = nullptr; // reels 1..5, the highlight boxes its children
-    std::array<PictureBox*, 16> flasher{};
+    ReelWindows* reels = nullptr; // reels 1..5, the highlight boxes over their cells
+    std::array<CellPicture*, 16> flasher{};
     std::array<PictureBox*, 27> lin{};
 
     void hideHighlightBoxes()

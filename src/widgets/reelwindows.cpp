@@ -9,6 +9,23 @@
 
 namespace vexo {
 
+CellPicture::CellPicture(ReelWindows& windows, const QRect& place) : m_windows(windows), m_place(place) {}
+
+void CellPicture::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (m_shown)
+        m_windows.update(m_place);
+}
+
+void CellPicture::setVisible(bool visible)
+{
+    if (visible == m_shown)
+        return;
+    m_shown = visible;
+    m_windows.update(m_place);
+}
+
 ReelWindows::ReelWindows(QWidget* parent, Pictures pictures, int cellHeight, const std::vector<Reel>& reels)
     : QWidget(parent), m_pictures(std::move(pictures)), m_cellHeight(std::max(cellHeight, 1)), m_reels(reels)
 {
@@ -41,7 +58,8 @@ void ReelWindows::setTop(int reel, int top)
     if (moved == 0)
         return;
     r.top = top;
-    if (!isVisible() || std::abs(moved) >= r.window.height()) {
+    // A picture over a cell stays where it is while the strip beneath it moves: no copying then.
+    if (!isVisible() || std::abs(moved) >= r.window.height() || coveredInPart(r.window)) {
         m_moved += r.window;
         update(r.window);
         return;
@@ -51,6 +69,18 @@ void ReelWindows::setTop(int reel, int top)
     scroll(0, moved, r.window);
     m_moved += moved > 0 ? QRect(r.window.left(), r.window.top(), r.window.width(), moved)
                          : QRect(r.window.left(), r.window.bottom() + 1 + moved, r.window.width(), -moved);
+}
+
+bool ReelWindows::coveredInPart(const QRect& window) const
+{
+    return std::any_of(m_cellPictures.begin(), m_cellPictures.end(), [&](const auto& picture) {
+        return !picture->isHidden() && picture->place().intersects(window);
+    });
+}
+
+CellPicture* ReelWindows::addCellPicture(const QRect& place)
+{
+    return m_cellPictures.emplace_back(std::make_unique<CellPicture>(*this, place)).get();
 }
 
 void ReelWindows::repaintMoved()
@@ -67,6 +97,15 @@ void ReelWindows::paintEvent(QPaintEvent* event)
         for (const Reel& reel : m_reels)
             if (const QRect area = rect & reel.window; !area.isEmpty())
                 paintReel(painter, reel, area);
+    for (const auto& picture : m_cellPictures) {
+        if (picture->isHidden())
+            continue;
+        for (const QRect& rect : event->region())
+            if (const QRect area = rect & picture->place(); !area.isEmpty()) {
+                painter.setClipRect(area);
+                painter.drawPixmap(picture->place().topLeft(), picture->picture());
+            }
+    }
     m_moved -= event->region();
 }
 

@@ -2,6 +2,7 @@
 
 #include "lazypicture.h"
 
+#include <QPixmap>
 #include <QRegion>
 #include <QVector>
 #include <QWidget>
@@ -11,10 +12,35 @@
 
 namespace vexo {
 
+class ReelWindows;
+
+// A picture over a cell of a reel window (a highlight box, a wild turning), painted by the reel windows
+// above their strips while it is shown. It is no widget of its own: showing and hiding it, several times
+// a second while a win flashes, repaints its cell and nothing more.
+class CellPicture {
+public:
+    CellPicture(ReelWindows& windows, const QRect& place);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool isHidden() const { return !m_shown; }
+    // In the reel windows' coordinates.
+    QRect place() const { return m_place; }
+
+private:
+    ReelWindows& m_windows;
+    QRect m_place;
+    QPixmap m_picture;
+    bool m_shown = false;
+};
+
 // The reel windows, each showing its strip of cells at the strip's offset: one widget paints them all,
 // and no widget moves during a spin. A new offset shifts what its window shows and leaves only the rows
 // it uncovers to paint. The widget covers the windows and nothing else, so the window beneath shows
-// between them. Its children (the highlight boxes) are placed in its own coordinates.
+// between them. The pictures over its cells are placed in its own coordinates.
 class ReelWindows : public QWidget {
     Q_OBJECT
 public:
@@ -36,17 +62,21 @@ public:
     void setTop(int reel, int top);
     // Paints at once what the strips moved since the last paint uncovered.
     void repaintMoved();
+    // A picture over the cells at place, hidden until shown; it lives as long as the reel windows.
+    CellPicture* addCellPicture(const QRect& place);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void paintReel(QPainter& painter, const Reel& reel, const QRect& area) const;
+    bool coveredInPart(const QRect& window) const;
 
     Pictures m_pictures;
     int m_cellHeight;
     std::vector<Reel> m_reels; // windows in this widget's coordinates
     QRegion m_moved;
+    std::vector<std::unique_ptr<CellPicture>> m_cellPictures;
 };
 
 } // namespace vexo
