@@ -33,6 +33,11 @@ QRect strokeArea(const LineSegment& s)
 
 PaylineSegments::PaylineSegments(QWidget& surface) : m_surface(surface) {}
 
+void PaylineSegments::liesUnder(const QWidget& cover)
+{
+    m_covered = cover.mask().isEmpty() ? QRegion(cover.geometry()) : cover.mask().translated(cover.pos());
+}
+
 void PaylineSegments::draw(int line, bool visible)
 {
     const PaylineDrawing& drawing = paylinedrawing(line);
@@ -65,7 +70,8 @@ QRegion PaylineSegments::shownArea() const
     for (int i = 1; i <= kSegments; ++i)
         if (m_segments[i].visible)
             area += strokeArea(m_segments[i]);
-    return area;
+    // Beneath the cover the line never shows: what is painted there is left alone.
+    return area - m_covered;
 }
 
 void PaylineSegments::paint(QPainter& painter) const

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vexo {
@@ -44,6 +45,7 @@ Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& 
     setFont(font);
 
     buildVexoControls(this, m_ui);
+    m_segments.liesUnder(*m_ui.reels);
 
     const auto timer = [this](int ms) { return new GameTimer(ms, this); };
     m_timers.tmrshowbuttons = timer(intervalMs::tmrshowbuttons);
@@ -130,11 +132,21 @@ void Vexo::withdrawGambleOffer()
     m_ui.doublebutton->setEnabled(false);
 }
 
-void Vexo::paintEvent(QPaintEvent*)
+void Vexo::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, m_background.get());
+    const QPixmap& background = m_background.get();
+    const QRect pictured = background.rect();
+    // Band by band: each is then a plain copy of the picture, where the whole of a ragged area would be
+    // blended line by line.
+    for (const QRect& band : event->region()) {
+        painter.setClipRect(band);
+        if (!pictured.contains(band))
+            painter.fillRect(band, Qt::white);
+        if (const QRect shown = band & pictured; !shown.isEmpty())
+            painter.drawPixmap(shown.topLeft(), background, shown);
+    }
+    painter.setClipRegion(event->region());
     m_segments.paint(painter);
 }
 
