@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
-#include <QtEndian>
 #include <QtTest>
 
 #include <cmath>
@@ -93,6 +92,15 @@ const Symbol kSymbols[] = {Symbol::jack,     Symbol::king,    Symbol::nine,  Sym
                            Symbol::guitar,   Symbol::queen,   Symbol::van,   Symbol::hippie,
                            Symbol::waitress, Symbol::jukebox, Symbol::peace, Symbol::dancers};
 
+// The little-endian number of size bytes at the given place.
+quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(at + i));
+    return value;
+}
+
 // A mono PCM WAVE file, read just far enough to check it.
 struct Wave {
     int format = 0, channels = 0, rate = 0, bits = 0;
@@ -106,18 +114,18 @@ struct Wave {
         bool haveFormat = false;
         for (qsizetype at = 12; at + 8 <= file.size();) {
             const QByteArray id = file.mid(at, 4);
-            const quint32 size = qFromLittleEndian<quint32>(file.constData() + at + 4);
-            const char* body = file.constData() + at + 8;
-            if (at + 8 + qsizetype(size) > file.size())
+            const quint32 size = littleEndian(file, at + 4, 4);
+            const qsizetype body = at + 8;
+            if (body + qsizetype(size) > file.size())
                 return;
             if (id == "fmt " && size >= 16) {
-                format = qFromLittleEndian<quint16>(body);
-                channels = qFromLittleEndian<quint16>(body + 2);
-                rate = int(qFromLittleEndian<quint32>(body + 4));
-                bits = qFromLittleEndian<quint16>(body + 14);
+                format = int(littleEndian(file, body, 2));
+                channels = int(littleEndian(file, body + 2, 2));
+                rate = int(littleEndian(file, body + 4, 4));
+                bits = int(littleEndian(file, body + 14, 2));
                 haveFormat = true;
             } else if (id == "data") {
-                data = QByteArray(body, size);
+                data = file.mid(body, size);
             }
             at += 8 + size + (size & 1);
         }
@@ -130,7 +138,7 @@ struct Wave {
     {
         if (bits == 8)
             return int(quint8(data[i])) - 128;
-        return qFromLittleEndian<qint16>(data.constData() + 2 * i);
+        return qint16(littleEndian(data, 2 * i, 2));
     }
 };
 
