@@ -8,6 +8,7 @@
 #include "game/spinchain.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <vector>
@@ -184,6 +185,7 @@ private slots:
     void hoverDrawsTheMarkersLine_data();
     void hoverDrawsTheMarkersLine();
     void nextHoverReplacesTheLine();
+    void hoveredLineShowsWhereTheReelsStood();
     void outsideTheViewHoveringDrawsNothing_data();
     void outsideTheViewHoveringDrawsNothing();
 
@@ -255,6 +257,20 @@ void TestPaylineView::nextHoverReplacesTheLine()
     QCOMPARE(g.segments()[1].y1, 1920);
     QCOMPARE(g.segments()[1].y2, 1920);
     checkDrawn(g, kLine2);
+}
+
+// With the reels put away, a hovered line is painted across the place where they stand too.
+void TestPaylineView::hoveredLineShowsWhereTheReelsStood()
+{
+    Table g;
+    g.enter();
+    QCoreApplication::processEvents();
+    g.hover(2);
+    QCoreApplication::processEvents();
+    const QImage shown = g.v().screen()->grabWindow(g.v().winId()).toImage();
+    // Line 2 runs straight across at 1920 twips; the middle of reel 3's window lies on it.
+    const QRect reel3 = g.ui().reels->reelWindow(3).translated(g.ui().reels->pos());
+    QCOMPARE(shown.pixelColor(reel3.center().x(), 1920 / 15).toRgb(), QColor(0, 255, 0));
 }
 
 void TestPaylineView::outsideTheViewHoveringDrawsNothing_data()

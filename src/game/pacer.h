@@ -20,7 +20,7 @@ public:
     void yield();
     // Holds the game for ms milliseconds; the caller repaints what it changed first.
     void pause(int ms);
-    // Paints the main window at once, or the part of it that changed.
+    // Paints the whole main window at once.
     void repaintWindow();
     // Paces a run of animation frames, period milliseconds apart.
     FramePacer frames(int periodMs) { return FramePacer(m_sleeper, periodMs); }

@@ -35,14 +35,14 @@ PaylineSegments::PaylineSegments(QWidget& surface) : m_surface(surface) {}
 
 void PaylineSegments::liesUnder(const QWidget& cover)
 {
-    m_covered = cover.mask().isEmpty() ? QRegion(cover.geometry()) : cover.mask().translated(cover.pos());
+    m_cover = &cover;
 }
 
 void PaylineSegments::draw(int line, bool visible)
 {
     const PaylineDrawing& drawing = paylinedrawing(line);
     const QColor colour(drawing.red, drawing.green, drawing.blue);
-    QRegion changed = shownArea();
+    const QRegion changed = shownArea();
     for (int i = 1; i <= kSegments; ++i) {
         LineSegment& segment = m_segments[i];
         if (i <= drawing.count) {
@@ -70,8 +70,11 @@ QRegion PaylineSegments::shownArea() const
     for (int i = 1; i <= kSegments; ++i)
         if (m_segments[i].visible)
             area += strokeArea(m_segments[i]);
-    // Beneath the cover the line never shows: what is painted there is left alone.
-    return area - m_covered;
+    // Beneath the cover, while it is shown, the line does not show: what is painted there is left alone.
+    if (m_cover && m_cover->isVisible())
+        area -= m_cover->mask().isEmpty() ? QRegion(m_cover->geometry())
+                                          : m_cover->mask().translated(m_cover->pos());
+    return area;
 }
 
 void PaylineSegments::paint(QPainter& painter) const

@@ -26,7 +26,7 @@ public:
     // Payline 1..25: segments 1..N of its drawing take their ends and colour and are shown or hidden as
     // asked; the segments the line does not use are hidden.
     void draw(int line, bool visible);
-    // An opaque child of the surface, always shown, that hides the segments where it lies.
+    // An opaque child of the surface that hides the segments where it lies while it is shown.
     void liesUnder(const QWidget& cover);
     void hide();
     void paint(QPainter& painter) const;
@@ -39,7 +39,7 @@ private:
 
     QWidget& m_surface;
     std::array<LineSegment, 7> m_segments{};
-    QRegion m_covered;
+    const QWidget* m_cover = nullptr;
 };
 
 } // namespace vexo
