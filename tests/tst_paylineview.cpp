@@ -132,7 +132,7 @@ struct Table : Game {
     bool markersShown(bool enabled)
     {
         for (int k = 1; k <= 26; ++k)
-            if (ui().lin[k]->isHidden() || ui().lin[k]->isEnabled() != enabled)
+            if (!ui().lin[k]->isShown() || ui().lin[k]->isEnabled() != enabled)
                 return false;
         return true;
     }
@@ -149,7 +149,7 @@ struct Table : Game {
         for (int cell = 1; cell <= 15; ++cell)
             s.push_back(u.flasher[cell]->isHidden());
         for (int k = 1; k <= 26; ++k)
-            s.insert(s.end(), {u.lin[k]->isHidden(), u.lin[k]->isEnabled()});
+            s.insert(s.end(), {!u.lin[k]->isShown(), u.lin[k]->isEnabled()});
         for (int i = 1; i <= 6; ++i)
             s.push_back(segments()[i].visible);
         timers().forEach([&s](GameTimer* t) { s.push_back(t->isOn()); });
@@ -320,7 +320,7 @@ void TestPaylineView::entryPutsTheGameAway()
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     g.tick(timers.tmrlineflash, 2); // line 17 lit: its marker hidden, its boxes shown
     g.tick(timers.Timerscatters);
-    QVERIFY(ui.lin[17]->isHidden() && g.visibleSegments() > 0 && !g.boxesHidden());
+    QVERIFY(!ui.lin[17]->isShown() && g.visibleSegments() > 0 && !g.boxesHidden());
     for (GameTimer* t : {timers.tmrlineflash, timers.tmrautospin, timers.Timerscatters, timers.Timer4,
                          timers.tmrtick, timers.Timerwincounter})
         QVERIFY(t->isOn());
@@ -415,13 +415,13 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
     GameTimer* flash = g.timers().tmrlineflash;
     g.spin(kLines4And19);
     g.tick(flash, 2); // line 4, second tick: lit, its marker hidden
-    QVERIFY(ui.lin[4]->isHidden());
+    QVERIFY(!ui.lin[4]->isShown());
     const qint16 line = g.st().currentline;
     const qint16 step = g.st().flashstep;
     const qint16 phase = g.st().counter;
 
     g.enter();
-    QVERIFY(!ui.lin[4]->isHidden());
+    QVERIFY(ui.lin[4]->isShown());
     g.hover(9);
     g.leave();
 
@@ -434,12 +434,12 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
         g.tick(flash);
         QCOMPARE(g.visibleSegments(), lit ? 2 : 0);
         QCOMPARE(g.segments()[1].color, kLine4.colour);
-        QCOMPARE(ui.lin[4]->isHidden(), lit);
+        QCOMPARE(!ui.lin[4]->isShown(), lit);
     }
     g.tick(flash);
     checkDrawn(g, kLine19);
-    QVERIFY(ui.lin[19]->isHidden());
-    QVERIFY(!ui.lin[4]->isHidden());
+    QVERIFY(!ui.lin[19]->isShown());
+    QVERIFY(ui.lin[4]->isShown());
 }
 
 void TestPaylineView::twoVisitsLeaveWhatOneLeaves()

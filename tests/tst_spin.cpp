@@ -210,7 +210,7 @@ QStringList snapshot(Table& g, bool pictures = true)
         out << QStringLiteral("lin%1 %2 %3 %4")
                    .arg(k)
                    .arg(ui.lin[k]->isEnabled())
-                   .arg(!ui.lin[k]->isHidden())
+                   .arg(ui.lin[k]->isShown())
                    .arg(pictures ? ui.lin[k]->picture().cacheKey() : 0);
     for (int k = 1; k <= 15; ++k)
         out << QStringLiteral("flasher%1 %2 %3")
@@ -370,7 +370,7 @@ void TestSpin::spinResetTakesDownThePresentation()
         ui.flasher[c]->show();
     }
     for (int k : {1, 7, 25, 26})
-        ui.lin[k]->hide();
+        ui.lin[k]->setShown(false);
     v.segments().draw(14, true); // six segments shown
     for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
                          timers.timerwild, timers.Timerrespin, timers.Timerwincounter})
@@ -388,8 +388,8 @@ void TestSpin::spinResetTakesDownThePresentation()
             QVERIFY(ui.flasher[c]->picture().toImage() == tile);
         }
         for (int k = 1; k <= 25; ++k)
-            QVERIFY2(!ui.lin[k]->isHidden(), qPrintable(QString::number(k)));
-        QVERIFY(ui.lin[26]->isHidden());
+            QVERIFY2(ui.lin[k]->isShown(), qPrintable(QString::number(k)));
+        QVERIFY(!ui.lin[26]->isShown());
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!v.segments()[k].visible);
         for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,

@@ -71,6 +71,7 @@ private slots:
     void wildInTheFlashedLineStaysShown();
     void fewerLinesLeaveNoSegmentOfTheOldLine();
     void fewerLinesThanEveryWinEndTheFlash();
+    void aMarkerSwitchedOffIsGoneFromTheWindow();
 
     void scattersCycleThroughEightColourings();
     void wildTurnsForwardsAndBack();
@@ -148,7 +149,7 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
     }
     for (int k = 1; k <= 26; ++k) {
         const bool blinking = k == line.line || (k == 26 && line.line == 1);
-        QCOMPARE(ui().lin[k]->isHidden(), blinking && phase);
+        QCOMPARE(!ui().lin[k]->isShown(), blinking && phase);
     }
     for (int cell = 1; cell <= 15; ++cell) {
         const bool winning = std::find(line.cells.begin(), line.cells.end(), cell) != line.cells.end();
@@ -173,7 +174,7 @@ void TestWinDisplay::noWinningLineStopsTheFlash()
     for (int i = 1; i <= 6; ++i)
         QVERIFY(!game().segments()[i].visible);
     for (int k = 1; k <= 26; ++k)
-        QVERIFY(!ui().lin[k]->isHidden());
+        QVERIFY(ui().lin[k]->isShown());
     for (int cell = 1; cell <= 15; ++cell)
         QVERIFY(ui().flasher[cell]->isHidden());
 }
@@ -267,8 +268,8 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
         for (int i = 1; i <= 2; ++i)
             QCOMPARE(game().segments()[i].visible, phases[t]);
         QCOMPARE(game().segments()[1].color, kLine4.colour);
-        QCOMPARE(ui().lin[4]->isHidden(), phases[t]);
-        QVERIFY2(!ui().lin[19]->isHidden(), "the cut-short line's marker is shown again");
+        QCOMPARE(!ui().lin[4]->isShown(), phases[t]);
+        QVERIFY2(ui().lin[19]->isShown(), "the cut-short line's marker is shown again");
         for (int cell : kLine4.cells)
             QCOMPARE(ui().flasher[cell]->isHidden(), !phases[t]);
     }
@@ -288,7 +289,44 @@ void TestWinDisplay::fewerLinesThanEveryWinEndTheFlash()
     QCOMPARE(m_rig->sleeper.calls, pauses);
     // The display stays as the last tick left it; the line button itself hid the boxes.
     QVERIFY(game().segments()[1].visible && game().segments()[2].visible);
-    QVERIFY(ui().lin[4]->isHidden());
+    QVERIFY(!ui().lin[4]->isShown());
+}
+
+// Switched off by the flash, a marker is gone as a hidden widget would be: the window shows what lies
+// beneath it, and the pointer over its place reaches the window.
+void TestWinDisplay::aMarkerSwitchedOffIsGoneFromTheWindow()
+{
+    spin(kLines4And19);
+    LineMarker* marker = ui().lin[4];
+    QWidget& window = game().window();
+    const QRect place = marker->geometry();
+    const QImage picture = marker->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Whether the window shows every opaque pixel of the marker's picture at its place. A repaint comes
+    // when the window's update request is served: the checks wait for it.
+    const auto painted = [&] {
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) == 255 && shown.pixel(place.topLeft() + QPoint(x, y)) != p)
+                    return false;
+            }
+        return true;
+    };
+    QVERIFY(marker->isShown());
+    QTRY_VERIFY(painted());
+    QCOMPARE(window.childAt(place.center()), marker);
+
+    for (int t = 0; t < 5 && marker->isShown(); ++t)
+        flashTick();
+    QVERIFY(!marker->isShown());
+    QTRY_VERIFY(!painted());
+    QCOMPARE(window.childAt(place.center()), nullptr);
+
+    flashTick();
+    QVERIFY(marker->isShown());
+    QTRY_VERIFY(painted());
+    QCOMPARE(window.childAt(place.center()), marker);
 }
 
 void TestWinDisplay::scattersCycleThroughEightColourings()

@@ -21,9 +21,9 @@ LineFlash::LineFlash(const Machine& machine, const SpinResult& result, GameState
 
 void LineFlash::showMarker(int line, bool shown)
 {
-    m_reels.lin[line]->setVisible(shown);
+    m_reels.lin[line]->setShown(shown);
     if (line == 1)
-        m_reels.lin[kMarkers]->setVisible(shown);
+        m_reels.lin[kMarkers]->setShown(shown);
 }
 
 void LineFlash::tmrlineflash_Timer()

@@ -48,7 +48,7 @@ void PaylineView::viewpaylines_Click()
     ui.reels->hide();
     for (int k = 1; k <= kMarkers; ++k) {
         ui.lin[k]->setEnabled(true);
-        ui.lin[k]->show();
+        ui.lin[k]->setShown(true);
     }
     m_p.pacer.yield();
     // Stopped again: a tick that ran in the yield may have started it.
@@ -89,7 +89,7 @@ void PaylineView::Btnreturn2game_Click()
     ui.Btnreturn2game->hide();
     for (int k = 1; k <= kMarkers; ++k) {
         ui.lin[k]->setEnabled(false);
-        ui.lin[k]->show();
+        ui.lin[k]->setShown(true);
     }
 }
 

@@ -205,7 +205,7 @@ void SpinChain::spinReset()
     m_result = {};
     timers.Timerrespin->off();
     for (counter = 1; counter <= kPaylines; ++counter)
-        reels.lin[counter]->show();
+        reels.lin[counter]->setShown(true);
     m_p.segments.hide();
     m_p.pacer.yield();
     const QPixmap tile = m_p.tiles.picture(kTile);

@@ -209,8 +209,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
         }
 
     for (const MarkerPlace& m : kMarkerPlaces) {
-        PictureBox* marker = box(window, {m.left, m.top, 780, 405});
-        marker->setMouseTracking(true);
+        auto* marker = new LineMarker(window);
+        marker->setGeometry(rectOf({m.left, m.top, 780, 405}));
         ui.lin[m.line] = marker;
     }
     ui.lin[20]->setEnabled(false);

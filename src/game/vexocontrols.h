@@ -5,6 +5,7 @@
 
 #include "common/reelmodel.h"
 #include "widgets/commandbutton.h"
+#include "widgets/linemarker.h"
 #include "widgets/look.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
@@ -25,7 +26,7 @@ inline constexpr int kMarkers = kPaylines + 1;
 struct ReelArea {
     ReelWindows* reels = nullptr; // reels 1..5, the highlight boxes over their cells
     std::array<CellPicture*, 16> flasher{};
-    std::array<PictureBox*, 27> lin{};
+    std::array<LineMarker*, 27> lin{};
 
     void hideHighlightBoxes()
     {
