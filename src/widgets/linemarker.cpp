@@ -4,6 +4,7 @@ namespace vexo {
 
 LineMarker::LineMarker(QWidget* parent) : PictureBox(parent)
 {
+    // The pointer passing over a marker, no button held, shows its line in the pay-line view.
     setMouseTracking(true);
 }
 
