@@ -1,6 +1,8 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "game/spinchain.h"
+#include "platform/desktopports.h"
 #include "platform/inisettingsstore.h"
 #include "widgets/commandbutton.h"
 #include "windows/aboutvexo.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace vexo;
 using namespace vexo::test;
@@ -29,6 +32,8 @@ private slots:
     void openersOpenTheirWindow();
     void openersRefuse_data();
     void openersRefuse();
+    void noInputReachesTheGameBehindAWindow_data();
+    void noInputReachesTheGameBehindAWindow();
     void optionsOpeningListsTheSlotsAndShowsTheOptions();
     void openingStatistics_data();
     void openingStatistics();
@@ -48,6 +53,7 @@ private slots:
     void namesRoundTripThroughTheSettingsFile();
     void deleteDetails_data();
     void deleteDetails();
+    void refusedDeleteIsNotReportedAsDone();
     void closing_data();
     void closing();
     void optionButtons_data();
@@ -267,6 +273,90 @@ void TestWindows::openersRefuse()
         QVERIFY(!ui.btnoptions->isShown()); // the pressed look, until the release
         rig.handle([&] { rig.app->windowOpeners().btnoptions_MouseUp(); });
         QVERIFY(ui.btnoptions->isShown());
+    }
+}
+
+void TestWindows::noInputReachesTheGameBehindAWindow_data()
+{
+    QTest::addColumn<QString>("over"); // a secondary window, or a message box
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<qint32>("bank"); // 10000 covers the stake, 10 does not
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"7", Qt::Key_7}, {"Q", Qt::Key_Q}};
+    for (const char* over : {"about", "paytable", "options", "message box"})
+        for (const auto& [name, key] : keys)
+            for (const qint32 bank : {10000, 10})
+                QTest::addRow("%s, %s, credit %d", over, name, bank) << QString(over) << key << bank;
+}
+
+// Keys and clicks reach the main window through the window system, as a player's do. While another
+// window or a message box is open they change nothing; once it is closed the same key acts.
+void TestWindows::noInputReachesTheGameBehindAWindow()
+{
+    QFETCH(QString, over);
+    QFETCH(Qt::Key, key);
+    QFETCH(qint32, bank);
+    Rig rig;
+    QtMessageBox boxes;
+    store(rig, {"soundonoff=-1", "bank=" + QString::number(bank)});
+    rig.build(Ports{rig.sound, rig.store, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, boxes});
+    rig.app->start();
+    Vexo& v = rig.window();
+    VexoControls& ui = rig.ui();
+    rig.script();
+
+    const auto playerInput = [&] {
+        player::type(&v, key);
+        player::click(ui.pplay[1]);
+        player::click(ui.notes);
+    };
+    const auto nothingChanged = [&](const char* when) {
+        QVERIFY2(rig.rng.draws.empty(), when);
+        QVERIFY2(rig.sound.played.empty(), when);
+        QCOMPARE(rig.machine().record().games, 0);
+        QCOMPARE(rig.machine().record().bank, bank);
+        QVERIFY2(ui.pannomoney->isHidden(), when);
+        QVERIFY2(ui.autoplayon->isEnabledTo(&v), when);
+        QVERIFY2(!rig.timers().tmrautospin->isOn(), when);
+    };
+
+    if (over == "message box") {
+        QTimer::singleShot(0, &v, [&] {
+            QVERIFY(QApplication::activeModalWidget());
+            rig.sound.played.clear();
+            playerInput();
+            nothingChanged("under the box");
+            boxes.dismiss();
+        });
+        rig.handle([&] { v.message(QStringLiteral("A notice"), MessageStyle::information, kMessageTitle); });
+    } else {
+        ui.menupic->show();
+        if (over == "about")
+            player::click(ui.about);
+        else if (over == "paytable")
+            player::click(ui.mnuviewpaytable);
+        else
+            player::click(ui.btnoptions);
+        QWidget* w = openedWindow(rig, over);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(!v.isEnabled());
+        rig.sound.played.clear();
+
+        playerInput();
+        nothingChanged("behind the window");
+        w->close();
+    }
+    QVERIFY(v.isEnabled());
+    rig.sound.played.clear();
+
+    player::type(&v, key);
+    if (bank < 25) {
+        QVERIFY(!ui.pannomoney->isHidden());
+        QCOMPARE(rig.sound.played, std::vector<int>{103});
+    } else if (key == Qt::Key_Space) {
+        QCOMPARE(rig.machine().record().games, 1);
+    } else {
+        QVERIFY(!ui.autoplayon->isEnabled());
     }
 }
 
@@ -816,6 +906,37 @@ void TestWindows::deleteDetails()
     } else {
         QCOMPARE(rig.ui().PANELBANK->text(), QStringLiteral("300"));
     }
+}
+
+// The player asks to end the game while the delete question is open, then answers Yes: the machine
+// no longer clears the player, and the window says so rather than showing the details cleared.
+void TestWindows::refusedDeleteIsNotReportedAsDone()
+{
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann", "bank=300", "games=5", "wager=200", "total=100"}));
+    Vexo& v = rig.start();
+    FrmVexoOptions& w = openOptions(rig);
+    const QStringList shown = statistics(w);
+    rig.messages.answer = Answer::yes;
+    rig.messages.whileShown = [&] { v.close(); };
+
+    player::click(w.Btndeletedetails);
+
+    QCOMPARE(rig.messages.shown.size(), size_t(2));
+    QCOMPARE(
+        rig.messages.shown[1].text,
+        QStringLiteral("This player's details were not deleted: they cannot be cleared while the game is "
+                       "busy or closing.\rNothing has changed."));
+    QCOMPARE(rig.messages.shown[1].style, 64);
+    QVERIFY(w.closed());
+    QCOMPARE(statistics(w), shown);
+    QCOMPARE(rig.ui().PANELBANK->text(), QStringLiteral("300"));
+    const PlayerRecord& r = rig.machine().record();
+    QCOMPARE((QList<int>{r.bank, r.games, r.wager, r.total}), (QList<int>{300, 5, 200, 100}));
+    // The exit asked for meanwhile has run, and kept the player as he was.
+    QVERIFY(rig.exitDone());
+    QCOMPARE(rig.store.values.value("player1/bank"), QStringLiteral("300"));
+    QCOMPARE(rig.store.values.value("player1/games"), QStringLiteral("5"));
 }
 
 void TestWindows::closing_data()

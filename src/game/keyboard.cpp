@@ -22,7 +22,11 @@ Keyboard::Keyboard(const Parts& parts) : m_p(parts)
 
 bool Keyboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_p.window || event->type() != QEvent::KeyPress || !m_p.state.keypreview)
+    if (watched != &m_p.window || event->type() != QEvent::KeyPress)
+        return false;
+    // Qt shows a key to the filters before it drops it at a disabled window: behind a secondary window
+    // the keys are not the game's.
+    if (!m_p.window.isEnabled() || !m_p.state.keypreview)
         return false;
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.isEmpty())

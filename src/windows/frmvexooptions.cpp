@@ -24,7 +24,8 @@
 namespace vexo {
 namespace {
 
-// setspeed(i) chooses kReelSpeeds[i], Amtpayout(i) kPayoutLevels[i].
+const QString kNotDeleted = QStringLiteral("This player's details were not deleted: they cannot be cleared "
+                                           "while the game is busy or closing.\rNothing has changed.");
 
 // The caption of a slot button: '&' would mark a shortcut there.
 QString slotCaption(const QString& name)
@@ -415,7 +416,12 @@ void FrmVexoOptions::Btndeletedetails_Click()
         close();
         return;
     }
-    m_machine.clearPlayer();
+    if (!m_machine.clearPlayer()) {
+        // Asked to end while the question was open, say: the details stay, and so do their captions.
+        m_host.message(kNotDeleted, MessageStyle::information, kMessageTitle);
+        close();
+        return;
+    }
     showStatistics(StatsColumn::cleared);
     m_host.blankCredit();
     close();
