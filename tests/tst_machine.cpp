@@ -171,6 +171,8 @@ private slots:
     void everyOperationKeepsTheBalanceAndTheRecord();
     void refusedOperationsChangeNothing_data();
     void refusedOperationsChangeNothing();
+    void spinsNearTheTopOfTheRange_data();
+    void spinsNearTheTopOfTheRange();
     void payoutControl_data();
     void payoutControl();
     void takeWinAddsOnlyWhatTheGambleAdded_data();
@@ -288,8 +290,10 @@ void TestMachine::refusedOperationsChangeNothing_data()
         << kMax - 30000 << 0 << Steps{{Op::begin}} << Refused::winCouldNotBeCredited;
     QTest::newRow("a win that could not be counted")
         << 1000 << kMax - 30000 << Steps{{Op::begin}} << Refused::winCouldNotBeCounted;
+    // A series is awarded only where it can be played to its end: coins dropped in since leave no room.
     QTest::newRow("a free win that could not be credited")
-        << kMax - 300000 << 0 << series(125, 20, 20).mid(0, 5) << Refused::freeWinCouldNotBeCredited;
+        << 1000 << 0 << series(125, 20, 20).mid(0, 5) + Steps{{Op::insert, kMax - 300000}}
+        << Refused::freeWinCouldNotBeCredited;
     QTest::newRow("a second booking of one spin")
         << 1000 << 0 << Steps{{Op::begin}, {Op::bookPaid, 40}} << Refused::secondBooking;
     QTest::newRow("an entry with nothing on offer")
@@ -392,6 +396,68 @@ void TestMachine::refusedOperationsChangeNothing()
     QCOMPARE(b.snapshot(), before);
     QCOMPARE(b.store.writes.size(), writes);
     QVERIFY(b.rng.script.size() <= 1);
+}
+
+void TestMachine::spinsNearTheTopOfTheRange_data()
+{
+    using Limit = Machine::SpinLimit;
+    QTest::addColumn<qint32>("bank");
+    QTest::addColumn<qint32>("total");
+    QTest::addColumn<qint32>("wager");
+    QTest::addColumn<qint32>("games");
+    QTest::addColumn<Limit>("limit");
+    // The largest win of a spin: every line paying 1500 times its bet (five hippies) and five specials
+    // paying 20 times the stake; the largest series it can award: 20 free spins, each winning that ten
+    // times over.
+    constexpr qint64 kStake = 25;
+    constexpr qint64 kLargest = 25 * 1500 + kStake * 20;
+    constexpr qint64 kSeries = 20 * 10 * kLargest;
+    constexpr qint64 kSmallest = 1 * 1500 + 1 * 20;
+    constexpr qint64 kSmallestSeries = 20 * 10 * kSmallest;
+    const auto at = [](qint64 value) { return static_cast<qint32>(value); };
+    // Credited: the credit after the stake, plus the spin's and its series' wins.
+    QTest::newRow("credit at the top")
+        << at(kMax - (kLargest - kStake + kSeries)) << 0 << 0 << 0 << Limit::none;
+    QTest::newRow("credit one coin above")
+        << at(kMax - (kLargest - kStake + kSeries) + 1) << 0 << 0 << 0 << Limit::win;
+    // Counted: the total won, plus the same wins.
+    QTest::newRow("total won at the top") << 1000 << at(kMax - (kLargest + kSeries)) << 0 << 0 << Limit::none;
+    QTest::newRow("total won one coin above")
+        << 1000 << at(kMax - (kLargest + kSeries) + 1) << 0 << 0 << Limit::win;
+    QTest::newRow("amount wagered at the top") << 1000 << 0 << at(kMax - kStake) << 0 << Limit::none;
+    QTest::newRow("amount wagered one coin above") << 1000 << 0 << at(kMax - kStake + 1) << 0 << Limit::wager;
+    QTest::newRow("games played at the top") << 1000 << 0 << 0 << kMax - 1 << Limit::none;
+    QTest::newRow("games played full") << 1000 << 0 << 0 << kMax << Limit::everyStake;
+    // A coin a line on one line still fits, nothing fits a coin above.
+    QTest::newRow("credit at the top of the smallest bet")
+        << at(kMax - (kSmallest - 1 + kSmallestSeries)) << 0 << 0 << 0 << Limit::win;
+    QTest::newRow("credit above the smallest bet")
+        << at(kMax - (kSmallest - 1 + kSmallestSeries) + 1) << 0 << 0 << 0 << Limit::everyStake;
+    QTest::newRow("total won above the smallest bet")
+        << 1000 << at(kMax - (kSmallest + kSmallestSeries) + 1) << 0 << 0 << Limit::everyStake;
+    QTest::newRow("amount wagered full") << 1000 << 0 << kMax << 0 << Limit::everyStake;
+}
+
+// A paid spin starts only when its largest win, and the largest series it could award played to its
+// end, can be credited and counted in full, and when its stake can be counted as wagered.
+void TestMachine::spinsNearTheTopOfTheRange()
+{
+    using Limit = Machine::SpinLimit;
+    QFETCH(qint32, bank);
+    QFETCH(qint32, total);
+    QFETCH(qint32, wager);
+    QFETCH(qint32, games);
+    QFETCH(Limit, limit);
+    Bench b(bank, total, wager);
+    b.store.values.insert(QStringLiteral("player1/games"), QString::number(games));
+    b.m.open(QStringLiteral("1"));
+
+    QCOMPARE(b.m.spinLimit(), limit);
+    QVERIFY(b.m.beginSpin());
+    b.rng.push({1});
+    const auto booking = b.m.bookPaidSpin(0, b.rng);
+    QCOMPARE(booking == Machine::Booking::refused, limit != Limit::none);
+    b.m.endSpin();
 }
 
 void TestMachine::payoutControl_data()

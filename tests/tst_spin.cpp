@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "common/money.h"
 #include "common/paytable.h"
@@ -272,8 +273,8 @@ void deliver(Table& g, Presser p)
     Table& v = g;
     switch (p) {
     case Presser::betButton: v.handle([&] { v.spinChain().play_Click(5); }); break;
-    case Presser::betFace: QTest::mousePress(v.ui().pplay[5], Qt::LeftButton); break;
-    case Presser::space: QTest::keyClick(&v.window(), Qt::Key_Space); break;
+    case Presser::betFace: player::press(v.ui().pplay[5], Qt::LeftButton); break;
+    case Presser::space: player::type(&v.window(), Qt::Key_Space); break;
     case Presser::autoplayOn: v.handle([&] { v.autoplay().autoplayon_MouseDown(); }); break;
     case Presser::autoplayTimer: v.handle([&] { v.autoplay().tmrautospin_Timer(); }); break;
     case Presser::freeSpinRun: v.handle([&] { v.spinChain().Timerrespin_Timer(); }); break;
@@ -387,9 +388,8 @@ void TestSpin::spinResetTakesDownThePresentation()
             QVERIFY2(ui.flasher[c]->isHidden(), qPrintable(QString::number(c)));
             QVERIFY(ui.flasher[c]->picture().toImage() == tile);
         }
-        for (int k = 1; k <= 25; ++k)
+        for (int k = 1; k <= 26; ++k)
             QVERIFY2(ui.lin[k]->isShown(), qPrintable(QString::number(k)));
-        QVERIFY(!ui.lin[26]->isShown());
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!v.segments()[k].visible);
         for (GameTimer* t : {timers.tmrlineflash, timers.Timerscatters, timers.tmrtick, timers.Timer4,
@@ -842,28 +842,66 @@ void TestSpin::countUpCutShortByASpinShowsTheNewResult()
 
 void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud_data()
 {
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    const QString cannotBook = QStringLiteral(
+        "This bet cannot be played: what it could win, with the free spins it could award, would take this "
+        "player's credit or statistics past the largest amount the machine can count.\rLower the bet or the "
+        "number of lines.");
+    const QString wagerFull = QStringLiteral(
+        "This bet cannot be played: it would take the amount this player has wagered past the largest "
+        "amount the machine can count.\rLower the bet or the number of lines.");
+    const QString noSpinLeft = QStringLiteral(
+        "No spin can be played any more: this player's credit or statistics are too close to the largest "
+        "amount the machine can count for even the smallest bet.\rTo play on, choose another player slot in "
+        "the options, or delete this player's details there.");
+    const QString seriesGivenUp = QStringLiteral(
+        "The free spins cannot go on: what they could win would take this player's credit or statistics "
+        "past the largest amount the machine can count.\rThe series ends here, and what it has won is in "
+        "the credit.");
     QTest::addColumn<QString>("presser");
-    QTest::newRow("a bet face") << "face";
-    QTest::newRow("autoplay") << "autoplay";
-    QTest::newRow("the free-spin run") << "series";
+    QTest::addColumn<QString>("key"); // the record's key that stands near the top, and its value
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<QString>("message");
+    // The spin itself would fit beside this credit; the series it could award would not.
+    QTest::newRow("a bet face, a series that could not be played") << "face"
+                                                                   << "bank" << kMax - 7000000 << cannotBook;
+    QTest::newRow("a bet face, the amount wagered") << "face"
+                                                    << "wager" << kMax - 10 << wagerFull;
+    QTest::newRow("a bet face, no bet at all") << "face"
+                                               << "bank" << kMax - 100 << noSpinLeft;
+    QTest::newRow("autoplay, no bet at all") << "autoplay"
+                                             << "total" << kMax - 100 << noSpinLeft;
+    // Coins dropped in during the series leave no room for the next free spin.
+    QTest::newRow("the free-spin run under autoplay") << "series"
+                                                      << "bank" << 10000 << seriesGivenUp;
 }
 
-// Near the top of the 32-bit range no win could be counted in full: the player is told, autoplay ends,
-// and a series that cannot go on ends with its total in the credit. Nothing presses again in silence.
+// Near the top of the 32-bit range no win could be counted in full: the player is told why before he
+// pays, autoplay ends, and a series that cannot go on ends with its total in the credit. Nothing presses
+// again in silence.
 void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
 {
     QFETCH(QString, presser);
+    QFETCH(QString, key);
+    QFETCH(qint32, value);
+    QFETCH(QString, message);
     constexpr qint32 kMax = std::numeric_limits<qint32>::max();
-    // A paid spin's largest win fits beside this credit, ten times a free spin's does not.
-    const bool series = presser == "series";
-    Table g(series ? kMax - 100000 : kMax - 100);
+    Table g;
+    g.storeRecord(key, QString::number(value));
+    g.machine().open(QStringLiteral("1"));
     g.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
+    const bool series = presser == "series";
     qint32 expected = g.machine().record().bank;
     if (series) {
         g.push({1, 3, 1, 5, 7}); // three specials: 125 coins and a series
-        g.press(1);
+        g.handle([&] { g.autoplay().autoplayon_MouseDown(); });
         QVERIFY(g.machine().freespinmode());
-        expected += 125 - 25;
+        QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+        // A free spin's largest win, ten times 25 lines at 1500 and five specials at 20 times the stake,
+        // no longer fits beside the credit and the series total.
+        const qint32 room = kMax - qint32(g.machine().settledRecord().bank) - 10 * (25 * 1500 + 25 * 20);
+        QVERIFY(g.machine().insert(room + 1));
+        expected += room + 1 + 125 - 25;
         g.tick(g.timers().Timerwincounter);
         g.tick(g.timers().tmrtick, 26);
         g.tick(g.timers().Timerrespin);
@@ -874,12 +912,17 @@ void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
     }
 
     QCOMPARE(g.messages.shown.size(), size_t(1));
+    QCOMPARE(g.messages.shown[0].text, message);
     QCOMPARE(g.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     QCOMPARE(g.messages.shown[0].style, int(MessageStyle::information));
     QCOMPARE(g.st().autoplaymode, 0);
     QVERIFY(!g.machine().seriesUnderWay() && g.machine().maySpin());
     QCOMPARE(g.machine().record().bank, expected);
     QCOMPARE(g.store.values.value(QStringLiteral("player1/bank")), QString::number(expected));
+    if (!series) {
+        QVERIFY(g.rng.draws.empty()); // refused before the reels were drawn
+        QCOMPARE(g.machine().record().games, 0);
+    }
     QVERIFY(g.ui().pplay[1]->isEnabled() && g.ui().notes->isEnabled());
     QVERIFY(!g.ui().panfreespin->isHidden());
     if (series)

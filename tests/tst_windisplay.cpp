@@ -72,6 +72,7 @@ private slots:
     void fewerLinesLeaveNoSegmentOfTheOldLine();
     void fewerLinesThanEveryWinEndTheFlash();
     void aMarkerSwitchedOffIsGoneFromTheWindow();
+    void aSpinShowsBothMarkersOfLine1Again();
 
     void scattersCycleThroughEightColourings();
     void wildTurnsForwardsAndBack();
@@ -327,6 +328,20 @@ void TestWinDisplay::aMarkerSwitchedOffIsGoneFromTheWindow()
     QVERIFY(marker->isShown());
     QTRY_VERIFY(painted());
     QCOMPARE(window.childAt(place.center()), marker);
+}
+
+// A spin that cuts line 1's flash on a lit tick shows every marker again, the second one of line 1 too.
+void TestWinDisplay::aSpinShowsBothMarkersOfLine1Again()
+{
+    spin(kLine1Alone);
+    flashTick();
+    flashTick();
+    checkFlash(kLine1, on);
+
+    spin(kQuietStops);
+
+    for (int k = 1; k <= 26; ++k)
+        QVERIFY2(ui().lin[k]->isShown(), qPrintable(QStringLiteral("marker %1").arg(k)));
 }
 
 void TestWinDisplay::scattersCycleThroughEightColourings()

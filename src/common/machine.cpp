@@ -202,14 +202,28 @@ bool Machine::covers() const
     return stake() <= m_record.bank;
 }
 
-bool Machine::spinFits() const
+Machine::SpinLimit Machine::spinLimit() const
 {
-    const qint64 largest =
-        largestSpinWin(m_howmanylines, m_betperline) * (freespinmode() ? kLargestMultiplier : 1);
-    if (freespinmode())
-        return fitsAfter(largest, largest);
-    return inRange(qint64(m_record.wager) + stake()) && inRange(qint64(m_record.games) + 1) &&
-           fitsAfter(largest - stake(), largest);
+    if (freespinmode()) {
+        const qint64 largest = largestSpinWin(m_howmanylines, m_betperline) * kLargestMultiplier;
+        return fitsAfter(largest, largest) ? SpinLimit::none : SpinLimit::win;
+    }
+    if (!paidSpinFits(1, 1))
+        return SpinLimit::everyStake;
+    if (!inRange(qint64(m_record.wager) + stake()))
+        return SpinLimit::wager;
+    return paidSpinFits(m_howmanylines, m_betperline) ? SpinLimit::none : SpinLimit::win;
+}
+
+bool Machine::paidSpinFits(qint16 howmanylines, qint16 betperline) const
+{
+    const qint64 stake = qint64(howmanylines) * betperline;
+    const qint64 largest = largestSpinWin(howmanylines, betperline);
+    // The series it could award must be playable to its end: a player who paid for the spin that won it
+    // is not to lose its free spins.
+    const qint64 series = largest * kLargestMultiplier * kLongestFirstSeries;
+    return inRange(qint64(m_record.wager) + stake) && inRange(qint64(m_record.games) + 1) &&
+           fitsAfter(largest - stake + series, largest + series);
 }
 
 bool Machine::takesBack(qint32 win, Rng& rng)

@@ -96,8 +96,12 @@ public:
     void endSpin();
     // The paid stake is in the credit.
     bool covers() const;
-    // The largest win of this spin could be booked and credited.
-    bool spinFits() const;
+    // What keeps a spin at the stake in force from being booked with whatever it could win credited in
+    // full, a paid spin's free-spin series played to its end included: nothing; the win; the amount
+    // wagered, which would pass the largest count; or the statistics and credit, at every stake.
+    enum class SpinLimit { none, win, wager, everyStake };
+    SpinLimit spinLimit() const;
+    bool spinFits() const { return spinLimit() == SpinLimit::none; }
     enum class Booking { stands, takenBack, refused };
     // Books a paid spin's stake and win unless payout control takes the result back; a result that
     // pays more than twice the stake stands only when a draw of 1..machinepay gives 1.
@@ -158,6 +162,7 @@ public:
 private:
     qint64 held() const;
     bool fitsAfter(qint64 heldChange, qint64 totalChange) const;
+    bool paidSpinFits(qint16 howmanylines, qint16 betperline) const;
     bool mayChangeStake() const;
     bool mayChangePlayer() const;
     // Payout control: a result that pays more than twice the stake stands only when a draw of

@@ -23,16 +23,6 @@ int scatterMultiple(int specialcount)
     }
 }
 
-int freespinAward(int specialcount)
-{
-    switch (specialcount) {
-    case 3: return 11;
-    case 4: return 16;
-    case 5: return 21;
-    default: return 0;
-    }
-}
-
 qint64 largestSpinWin(int howmanylines, int betperline)
 {
     int largestPay = 0;

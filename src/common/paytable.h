@@ -36,7 +36,18 @@ const SymbolPays& paysOf(Symbol symbol);
 int scatterMultiple(int specialcount);
 
 // Spins added to a series by an award of 3, 4 or 5 specials; 0 below 3.
-int freespinAward(int specialcount);
+constexpr int freespinAward(int specialcount)
+{
+    switch (specialcount) {
+    case 3: return 11;
+    case 4: return 16;
+    case 5: return 21;
+    default: return 0;
+    }
+}
+// The free spins that follow the largest first award (five specials): the spin that awards the series
+// counts as one of its spins.
+inline constexpr int kLongestFirstSeries = freespinAward(5) - 1;
 
 // No spin at this stake can pay more: every played line paying the table's largest run, and five
 // specials in view.

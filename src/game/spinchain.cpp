@@ -23,8 +23,16 @@ namespace {
 constexpr int kTile = 10;
 
 const QString kCannotBook = QStringLiteral(
-    "This bet cannot be played: what it could win would take this player's credit or statistics past the "
-    "largest amount the machine can count.\rLower the bet or the number of lines.");
+    "This bet cannot be played: what it could win, with the free spins it could award, would take this "
+    "player's credit or statistics past the largest amount the machine can count.\rLower the bet or the "
+    "number of lines.");
+const QString kWagerFull = QStringLiteral(
+    "This bet cannot be played: it would take the amount this player has wagered past the largest amount "
+    "the machine can count.\rLower the bet or the number of lines.");
+const QString kNoSpinLeft = QStringLiteral(
+    "No spin can be played any more: this player's credit or statistics are too close to the largest "
+    "amount the machine can count for even the smallest bet.\rTo play on, choose another player slot in "
+    "the options, or delete this player's details there.");
 const QString kSeriesGivenUp = QStringLiteral(
     "The free spins cannot go on: what they could win would take this player's credit or statistics past "
     "the largest amount the machine can count.\rThe series ends here, and what it has won is in the credit.");
@@ -112,9 +120,13 @@ void SpinChain::refuseUnbookable()
         m_p.messages.show(kSeriesGivenUp, MessageStyle::information, kMessageTitle);
         return;
     }
+    const Machine::SpinLimit limit = m_p.machine.spinLimit();
     m_p.sounds.play(Sound::noCredit);
     releaseInputs();
-    m_p.messages.show(kCannotBook, MessageStyle::information, kMessageTitle);
+    const QString& text = limit == Machine::SpinLimit::everyStake ? kNoSpinLeft
+                          : limit == Machine::SpinLimit::wager    ? kWagerFull
+                                                                  : kCannotBook;
+    m_p.messages.show(text, MessageStyle::information, kMessageTitle);
 }
 
 void SpinChain::releaseInputs()
@@ -206,6 +218,8 @@ void SpinChain::spinReset()
     timers.Timerrespin->off();
     for (counter = 1; counter <= kPaylines; ++counter)
         reels.lin[counter]->setShown(true);
+    // Line 1's second marker too: a flash cut short on a lit tick of line 1 left it switched off.
+    reels.lin[kMarkers]->setShown(true);
     m_p.segments.hide();
     m_p.pacer.yield();
     const QPixmap tile = m_p.tiles.picture(kTile);
