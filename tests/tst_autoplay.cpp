@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ private slots:
     void pressInsideTheTicksYield_data();
     void pressInsideTheTicksYield();
     void tickCounterStopsAtItsMaximum();
+    void gambleStaysDarkUnderAutoplay_data();
+    void gambleStaysDarkUnderAutoplay();
     void spacePressesTheCurrentBetsButton_data();
     void spacePressesTheCurrentBetsButton();
     void spaceChecksTheCredit_data();
@@ -36,8 +39,8 @@ namespace {
 struct Table : Game {
     using Game::Game;
 
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void space() { QTest::keyClick(&v(), Qt::Key_Space); }
+    void click(QWidget* w) { player::click(w); }
+    void space() { player::type(&v(), Qt::Key_Space); }
     size_t draws() const { return rng.draws.size(); }
     qint32 bank() { return machine().record().bank; }
     bool locked()
@@ -301,6 +304,44 @@ void TestAutoplay::tickCounterStopsAtItsMaximum()
     QCOMPARE(g.bank(), 10000 - 50);
 }
 
+void TestAutoplay::gambleStaysDarkUnderAutoplay_data()
+{
+    QTest::addColumn<bool>("series");
+    QTest::newRow("a winning spin") << false;
+    QTest::newRow("a series collected") << true;
+}
+
+// Autoplay gambles nothing: a win, or a series total, is not offered while it runs, and DOUBLE stays
+// dark to the player's click.
+void TestAutoplay::gambleStaysDarkUnderAutoplay()
+{
+    QFETCH(bool, series);
+    Table g;
+    VexoControls& ui = g.ui();
+    g.script(series ? kThreeSpecials : kSmallWin);
+    g.click(ui.autoplayon);
+    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    if (series) {
+        QVERIFY(g.machine().freespinmode());
+        while (g.machine().freespinmode() && !QTest::currentTestFailed()) {
+            g.tick(g.timers().Timerwincounter);
+            g.tick(g.timers().tmrtick, 26);
+            g.script(kSmallWin);
+            g.tick(g.timers().Timerrespin);
+        }
+        QVERIFY(g.machine().lastfreespinwin() > 0); // collected at once, as autoplay does
+    }
+    QVERIFY(g.machine().thiswin() > 0);
+    const qint32 bank = g.bank();
+
+    g.tick(g.timers().tmrshowbuttons);
+    QVERIFY(!g.machine().gambleOffered());
+    QVERIFY(!ui.doublebutton->isEnabled());
+    player::click(ui.doublebutton);
+    QVERIFY(ui.pandouble->isHidden());
+    QCOMPARE(g.bank(), bank);
+}
+
 void TestAutoplay::spacePressesTheCurrentBetsButton_data()
 {
     QTest::addColumn<int>("bet");
@@ -407,8 +448,8 @@ void TestAutoplay::otherKeysSpinNothing()
 {
     Table g;
     g.script();
-    QTest::keyClick(&g.v(), Qt::Key_A);
-    QTest::keyClick(&g.v(), Qt::Key_Return);
+    player::type(&g.v(), Qt::Key_A);
+    player::type(&g.v(), Qt::Key_Return);
     QCOMPARE(g.draws(), size_t(0));
     QCOMPARE(g.st().keycount, 0);
     QVERIFY(!g.ui().autoplayon->isEnabled());

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "common/multiplier.h"
 
@@ -462,7 +463,7 @@ void TestFreeSpins::collectByHand()
 
     // Space spins again, as a paid spin.
     g.script(kQuietStops);
-    QTest::keyClick(&g.v(), Qt::Key_Space);
+    player::type(&g.v(), Qt::Key_Space);
     QCOMPARE(g.machine().record().bank, 606 - 25);
 }
 
@@ -471,7 +472,7 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     Table g;
     VexoControls& ui = g.ui();
     g.script(kThreeSpecials);
-    QTest::mouseClick(ui.autoplayon, Qt::LeftButton);
+    player::click(ui.autoplayon, Qt::LeftButton);
     QCOMPARE(g.st().autoplaymode, kAutoplayOn);
     QVERIFY(g.machine().freespinmode());
     QVERIFY(!g.timers().tmrautospin->isOn());
@@ -522,9 +523,9 @@ void TestFreeSpins::uncollectedTotalIsNeverLost()
     // Every presser is refused while the total waits.
     g.script(kQuietStops);
     g.st().keypreview = true;
-    QTest::mouseClick(ui.pplay[2], Qt::LeftButton);
-    QTest::mouseClick(ui.autoplayon, Qt::LeftButton);
-    QTest::keyClick(&g.v(), Qt::Key_Space);
+    player::click(ui.pplay[2], Qt::LeftButton);
+    player::click(ui.autoplayon, Qt::LeftButton);
+    player::type(&g.v(), Qt::Key_Space);
     g.tick(g.timers().tmrtick, 30);
     g.tick(g.timers().Timerrespin);
     g.tick(g.timers().tmrautospin);

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "common/money.h"
 #include "common/spinresult.h"
@@ -279,7 +280,7 @@ void TestGamble::entry()
     const int yields = t.yielder.count;
     QCOMPARE(t.st().keypreview, true);
 
-    QTest::mousePress(ui.doublebutton, button);
+    player::press(ui.doublebutton, button);
 
     QCOMPARE(t.machine().riskamount(), amount);
     QCOMPARE(t.machine().lastfreespinwin(), 0);
@@ -684,7 +685,7 @@ void TestGamble::entryDuringASpinTakesNothing()
         prepared(t);
         t.yielder.at(n, [&] {
             if (t.ui().doublebutton->isEnabled())
-                QTest::mousePress(t.ui().doublebutton, Qt::LeftButton);
+                player::press(t.ui().doublebutton, Qt::LeftButton);
             else
                 t.enter();
         });
@@ -792,11 +793,11 @@ void TestGamble::notesThatWouldStrandTheAmountAtRiskAreRefused()
     // Coins went in until 5000 more would just fit beside the 150 at risk.
     QVERIFY(t.machine().insert(kMax - 6100));
     const qint32 bank = t.rec().bank;
-    QTest::mouseClick(t.ui().notes, Qt::LeftButton);
+    player::click(t.ui().notes, Qt::LeftButton);
     QCOMPARE(t.rec().bank, bank + 5000);
     const PlayerRecord full = t.rec();
 
-    QTest::mouseClick(t.ui().notes, Qt::LeftButton);
+    player::click(t.ui().notes, Qt::LeftButton);
 
     QCOMPARE(t.rec(), full);
     QCOMPARE(t.ui().PANELBANK->text(), coinText(full.bank));

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "game/linesandbets.h"
 #include "windows/aboutvexo.h"
@@ -85,8 +86,8 @@ static bool shows(const PictureBox* box, const QPixmap& picture)
 
 static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mousePress(w, button);
-    QTest::mouseRelease(w, button);
+    player::press(w, button);
+    player::release(w, button);
 }
 
 static void pushSpin(Rig& rig, const std::array<int, 5>& stops)
@@ -437,9 +438,9 @@ void TestMainWindow::lineButtonsLightTheirMarkers()
         ui.flasher[k]->show();
     rig.timers().tmrlineflash->on();
 
-    QTest::mousePress(ui.payline[button], Qt::LeftButton);
+    player::press(ui.payline[button], Qt::LeftButton);
     QVERIFY(!ui.payline[button]->isShown());
-    QTest::mouseRelease(ui.payline[button], Qt::LeftButton);
+    player::release(ui.payline[button], Qt::LeftButton);
     QVERIFY(ui.payline[button]->isShown());
 
     QCOMPARE(int(rig.machine().howmanylines()), lines);
@@ -450,8 +451,7 @@ void TestMainWindow::lineButtonsLightTheirMarkers()
         QVERIFY(!ui.lin[k]->isEnabled());
 
     const ImageList& pics = rig.pictures().linepics;
-    if (pics.picture(1).isNull())
-        QSKIP("the line-number pictures are not built in");
+    QVERIFY2(!pics.picture(1).isNull(), "the line-number pictures are not built in");
     QVERIFY(shows(ui.lin[26], pics.picture(1)));
     for (int k = 1; k <= 25; ++k)
         QVERIFY2(shows(ui.lin[k], pics.picture(k <= lines ? k : k + 25)),
@@ -482,13 +482,13 @@ void TestMainWindow::betFacePressesItsHiddenButton()
     rig.start();
     pushSpin(rig, kQuietStops);
 
-    QTest::mousePress(rig.ui().pplay[face], button);
+    player::press(rig.ui().pplay[face], button);
     QCOMPARE(rig.sound.count(101), 1);
     QCOMPARE(int(rig.machine().betperline()), bet);
     QCOMPARE(rig.machine().record().games, 1);
     QCOMPARE(rig.machine().record().bank, 500 - 25 * bet);
     QVERIFY(!rig.ui().pplay[face]->isShown());
-    QTest::mouseRelease(rig.ui().pplay[face], button);
+    player::release(rig.ui().pplay[face], button);
 }
 
 void TestMainWindow::coinsInsert350InFourteenSteps_data()
@@ -512,10 +512,10 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
     ui.pannomoney->show();
     rig.timers().tmrlineflash->on();
 
-    QTest::mousePress(ui.coinsin, Qt::LeftButton);
+    player::press(ui.coinsin, Qt::LeftButton);
     QVERIFY(!ui.coinsin->isShown());
     QVERIFY(tmrcoins->isOn());
-    QTest::mouseRelease(ui.coinsin, Qt::LeftButton);
+    player::release(ui.coinsin, Qt::LeftButton);
     QVERIFY(ui.coinsin->isShown());
 
     for (int t = 1; t <= 30; ++t) {
@@ -572,9 +572,9 @@ void TestMainWindow::notes()
     ui.pannomoney->show();
     rig.sound.played.clear();
 
-    QTest::mousePress(ui.notes, Qt::LeftButton);
+    player::press(ui.notes, Qt::LeftButton);
     QVERIFY(!ui.notes->isShown());
-    QTest::mouseRelease(ui.notes, Qt::LeftButton);
+    player::release(ui.notes, Qt::LeftButton);
     QVERIFY(ui.notes->isShown());
 
     QCOMPARE(rig.machine().record().bank, credited);
@@ -624,17 +624,17 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
     const auto credit = [&] { return ui.PANELBANK->text().toInt(); };
     const auto space = [&] {
         pushSpin(rig, kQuietStops);
-        QTest::keyClick(&vexo, Qt::Key_Space);
+        player::type(&vexo, Qt::Key_Space);
     };
 
-    QTest::mousePress(button, Qt::LeftButton);
+    player::press(button, Qt::LeftButton);
     QVERIFY(!button->isShown());
     bool releasedInTheSpin = false;
     if (inTheSpin)
         rig.yielder.everyYield = [&] {
             if (!releasedInTheSpin && !ui.notes->isEnabled()) {
                 releasedInTheSpin = true;
-                QTest::mouseRelease(button, Qt::LeftButton);
+                player::release(button, Qt::LeftButton);
                 QVERIFY(button->isShown());
             }
         };
@@ -645,7 +645,7 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
     rig.yielder.everyYield = nullptr;
     if (!inTheSpin) {
         QVERIFY(!button->isShown());
-        QTest::mouseRelease(button, Qt::LeftButton);
+        player::release(button, Qt::LeftButton);
     }
     QVERIFY(button->isShown());
 
@@ -697,7 +697,7 @@ void TestMainWindow::pressWhoseReleaseWentToAMessageBox()
     VexoControls& ui = rig.ui();
 
     pushSpin(rig, kQuietStops);
-    QTest::mousePress(ui.autoplayon, Qt::LeftButton);
+    player::press(ui.autoplayon, Qt::LeftButton);
     QCOMPARE(rig.messages.shown.size(), size_t(1));
     QCOMPARE(rig.sound.count(101), 1);
     click(ui.autoplayoff);

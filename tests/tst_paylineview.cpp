@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "display/paylineview.h"
 #include "game/autoplay.h"
@@ -78,30 +79,23 @@ struct Table : Game {
         script(stops);
         handle([this] { autoplay().autoplayon_MouseDown(); });
     }
-    // The pointer moving over a widget, as the window system delivers it.
-    void pointerOver(QWidget* w)
-    {
-        const QPointF at(w->width() / 2.0, w->height() / 2.0);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &move);
-    }
+    // The pointer moving onto a control's place on the window: whatever lies there gets the move.
+    void pointerOver(QWidget* w) { player::moveTo(&v(), player::placeOf(w)); }
     void hover(int marker) { pointerOver(ui().lin[marker]); }
     // The way in: the pointer opens the menu, a click on VIEW PAYLINES.
     void enter()
     {
         pointerOver(ui().btnopenmenu);
         QVERIFY(!ui().menupic->isHidden());
-        QTest::mouseClick(ui().viewpaylines, Qt::LeftButton);
+        player::click(ui().viewpaylines);
     }
+    // Where the player clicks: nothing of a series (its banners, its number) may lie over the way back.
     void leave()
     {
         QVERIFY(!ui().Btnreturn2game->isHidden());
-        // Where the player clicks: nothing of a series (its banners, its number) lies over the way back.
-        QCOMPARE(v().childAt(ui().Btnreturn2game->geometry().center()), ui().Btnreturn2game);
-        QTest::mouseClick(ui().Btnreturn2game, Qt::LeftButton);
+        player::click(ui().Btnreturn2game);
     }
-    void space() { QTest::keyClick(&v(), Qt::Key_Space); }
+    void space() { player::type(&v(), Qt::Key_Space); }
     // Quiet free spins until the series has ended, as the timers play them.
     void finishSeries()
     {
@@ -185,6 +179,7 @@ private slots:
     void hoverDrawsTheMarkersLine_data();
     void hoverDrawsTheMarkersLine();
     void nextHoverReplacesTheLine();
+    void hoverFindsTheMarkersTheFlashSwitchedOff();
     void hoveredLineShowsWhereTheReelsStood();
     void outsideTheViewHoveringDrawsNothing_data();
     void outsideTheViewHoveringDrawsNothing();
@@ -257,6 +252,26 @@ void TestPaylineView::nextHoverReplacesTheLine()
     QCOMPARE(g.segments()[1].y1, 1920);
     QCOMPARE(g.segments()[1].y2, 1920);
     checkDrawn(g, kLine2);
+}
+
+// The flash switches a marker off and on again, and the view shows every marker: each takes the pointer
+// at its place as before.
+void TestPaylineView::hoverFindsTheMarkersTheFlashSwitchedOff()
+{
+    Table g;
+    g.spin(kLines4And19);
+    while (g.ui().lin[4]->isShown() && !QTest::currentTestFailed())
+        g.tick(g.timers().tmrlineflash);
+    g.tick(g.timers().tmrlineflash);
+    QVERIFY(g.ui().lin[4]->isShown());
+    while (g.ui().lin[19]->isShown() && !QTest::currentTestFailed())
+        g.tick(g.timers().tmrlineflash);
+    g.enter();
+
+    g.hover(4);
+    checkDrawn(g, kLine4);
+    g.hover(19);
+    checkDrawn(g, kLine19);
 }
 
 // With the reels put away, a hovered line is painted across the place where they stand too.

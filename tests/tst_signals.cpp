@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include "gamble/gamble.h"
 #include "game/linesandbets.h"
@@ -33,7 +34,7 @@ struct Session {
     void spin(const std::array<int, 5>& stops)
     {
         rig.rng.push({stops[0], stops[1], stops[2], stops[3], stops[4], 1});
-        QTest::mouseClick(rig.ui().pplay[1], Qt::LeftButton);
+        player::click(rig.ui().pplay[1], Qt::LeftButton);
     }
     // The signal arrives, and the event loop runs.
     static void send(int sig)
@@ -104,7 +105,7 @@ void TestSignals::requestToEndSavesEveryCoin()
     case Moment::wonBet:
     case Moment::lostBet:
         s.spin(kSmallWin);
-        QTest::mouseClick(v.ui().doublebutton, Qt::LeftButton);
+        player::click(v.ui().doublebutton, Qt::LeftButton);
         QVERIFY(v.machine().gambleOpen());
         s.rig.rng.push({moment == Moment::wonBet ? 1 : 2});
         s.rig.yielder.at(3, [sig] { Session::send(sig); });
@@ -123,7 +124,7 @@ void TestSignals::requestToEndSavesEveryCoin()
     case Moment::messageBox:
         s.rig.messages.whileShown = [sig] { Session::send(sig); };
         s.rig.rng.push({1, 1, 1, 1, 1, 1});
-        QTest::mouseClick(v.ui().autoplayon, Qt::LeftButton);
+        player::click(v.ui().autoplayon, Qt::LeftButton);
         QCOMPARE(s.rig.messages.shown.size(), size_t(1));
         QCOMPARE(s.rig.messages.dismissals, 1);
         break;
