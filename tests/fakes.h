@@ -61,13 +61,13 @@ struct Rig {
     // The parts of the game.
     Vexo& window() { return *vexo; }
     Machine& machine() { return app->machine(); }
-    GameState& st() { return app->state(); }
     VexoControls& ui() { return vexo->controls(); }
     const VexoTimers& timers() { return vexo->timers(); }
     PaylineSegments& segments() { return vexo->segments(); }
     const VexoPictures& pictures() { return vexo->pictures(); }
     SpinChain& spinChain() { return app->spin(); }
-    SpinResult& result() { return app->result(); }
+    const SpinResult& result() { return app->spin().result(); }
+    SpinWatcher& presentation() { return app->presentation(); }
     FreeSpins& freeSpins() { return app->freeSpins(); }
     Autoplay& autoplay() { return app->autoplay(); }
     Keyboard& keyboard() { return app->keyboard(); }

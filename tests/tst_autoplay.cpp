@@ -105,7 +105,7 @@ void TestAutoplay::noticeIsShownOnce()
         QCOMPARE(g.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     }
     QCOMPARE(g.store.values.value(kNoticeFlag), QStringLiteral("-1"));
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
     QCOMPARE(g.bank(), 10000 - 25);
 
     // Off and on again: no second notice. (The re-show timer gives the pressed button its picture back.)
@@ -138,7 +138,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     QVERIFY(g.locked());
     QVERIFY(ui.autoplayon->isEnabled() && ui.autoplayoff->isEnabled());
     QVERIFY(!ui.doublebutton->isEnabled());
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
     QVERIFY(g.timers().tmrautospin->isOn());
 
     g.script();
@@ -148,7 +148,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     g.tick(g.timers().tmrtick);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.bank(), 25);
-    QCOMPARE(g.st().tickcount, 0);
+    QCOMPARE(g.autoplay().tickcount(), 0);
     QVERIFY(g.locked());
 
     g.script();
@@ -163,7 +163,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     QCOMPARE(g.draws(), draws);
     QCOMPARE(g.sound.played.back(), 103);
     QVERIFY(!ui.pannomoney->isHidden());
-    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(!g.autoplay().isOn());
     QVERIFY(ui.pplay[1]->isEnabled() && ui.payline[1]->isEnabled());
     QVERIFY(ui.coinsin->isEnabled() && ui.notes->isEnabled());
 
@@ -197,12 +197,12 @@ void TestAutoplay::offDuringASpinsYield()
     QVERIFY(pressed);
 
     // The spin ended as a spin without autoplay: inputs back, the win offered to the gamble.
-    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(!g.autoplay().isOn());
     QCOMPARE(g.bank(), 10000 - 25 + 6);
     QVERIFY(!g.timers().tmrautospin->isOn());
     QVERIFY(g.unlocked());
     QVERIFY(ui.doublebutton->isEnabled());
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
 
     const size_t draws = g.draws();
     g.tick(g.timers().tmrtick, 30);
@@ -238,7 +238,7 @@ void TestAutoplay::offAndTheAutoplayTickMeetInAYield()
     QVERIFY(g.yielder.actions.empty());
     QCOMPARE(g.draws(), draws);
     QCOMPARE(g.bank(), 10000 - 25);
-    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(!g.autoplay().isOn());
     QVERIFY(g.unlocked());
 }
 
@@ -266,7 +266,7 @@ void TestAutoplay::pressInsideTheTicksYield()
             g.click(g.ui().Image2);
             return;
         }
-        g.st().keypreview = true; // as a coin tick leaves it
+        g.keyboard().setKeypreview(true); // as a coin tick leaves it
         g.space();
     });
 
@@ -295,9 +295,9 @@ void TestAutoplay::tickCounterStopsAtItsMaximum()
     Table g;
     g.script();
     g.click(g.ui().autoplayon);
-    g.st().tickcount = 32760;
+    g.tick(g.timers().tmrtick, 32760);
     g.tick(g.timers().tmrtick, 10);
-    QCOMPARE(g.st().tickcount, 32767);
+    QCOMPARE(g.autoplay().tickcount(), 32767);
     // Still past the autoplay delay.
     g.script();
     g.tick(g.timers().tmrautospin);
@@ -320,7 +320,7 @@ void TestAutoplay::gambleStaysDarkUnderAutoplay()
     VexoControls& ui = g.ui();
     g.script(series ? kThreeSpecials : kSmallWin);
     g.click(ui.autoplayon);
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
     if (series) {
         QVERIFY(g.machine().freespinmode());
         while (g.machine().freespinmode() && !QTest::currentTestFailed()) {
@@ -369,7 +369,7 @@ void TestAutoplay::spacePressesTheCurrentBetsButton()
     QCOMPARE(g.machine().betperline(), bet);
     QCOMPARE(g.bank(), 10000 - 25 * bet);
     QCOMPARE(ui.lbllast->text(), QString::number(25 * bet));
-    QCOMPARE(g.st().keycount, 0);
+    QCOMPARE(g.keyboard().keycount(), 0);
 }
 
 void TestAutoplay::spaceChecksTheCredit_data()
@@ -398,7 +398,7 @@ void TestAutoplay::spaceChecksTheCredit()
     QCOMPARE(g.sound.played, std::vector<int>{103});
     QVERIFY(!ui.pannomoney->isHidden());
     QVERIFY(ui.autoplayon->isEnabled());
-    QCOMPARE(g.st().keycount, 0);
+    QCOMPARE(g.keyboard().keycount(), 0);
     QCOMPARE(g.bank(), bank);
 }
 
@@ -414,7 +414,7 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     g.script();
     g.click(ui.pplay[1]);
     QCOMPARE(g.draws(), size_t(6));
-    QCOMPARE(g.st().keycount, 0);
+    QCOMPARE(g.keyboard().keycount(), 0);
     g.space();
     QCOMPARE(g.draws(), size_t(12));
 
@@ -424,11 +424,11 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     QCOMPARE(g.draws(), size_t(18));
     g.click(ui.doublebutton);
     QVERIFY(!ui.pandouble->isHidden());
-    g.st().keypreview = true;
+    g.keyboard().setKeypreview(true);
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(18));
-    QCOMPARE(g.st().keycount, 0);
+    QCOMPARE(g.keyboard().keycount(), 0);
     g.click(ui.cancelbet);
     g.space();
     QCOMPARE(g.draws(), size_t(24));
@@ -437,7 +437,7 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     g.script(kThreeSpecials);
     g.space();
     QVERIFY(g.machine().freespinmode());
-    g.st().keypreview = true;
+    g.keyboard().setKeypreview(true);
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(30));
@@ -451,7 +451,7 @@ void TestAutoplay::otherKeysSpinNothing()
     player::type(&g.v(), Qt::Key_A);
     player::type(&g.v(), Qt::Key_Return);
     QCOMPARE(g.draws(), size_t(0));
-    QCOMPARE(g.st().keycount, 0);
+    QCOMPARE(g.keyboard().keycount(), 0);
     QVERIFY(!g.ui().autoplayon->isEnabled());
     // Keys stay counted only while they are handled: Space works at once.
     g.space();

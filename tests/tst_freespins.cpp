@@ -129,7 +129,7 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     QCOMPARE(g.sound.played.back(), -127);
     QVERIFY(g.timers().Timerrespin->isOn() && g.timers().tmrfrees->isOn());
     QVERIFY(!g.timers().tmrautospin->isOn());
-    QVERIFY(!g.st().keypreview);
+    QVERIFY(!g.keyboard().keypreview());
     QVERIFY(g.disabled({ui.doublebutton, ui.autoplayoff, ui.btnoptions}));
 
     g.tick(g.timers().tmrfrees, 20);
@@ -399,16 +399,16 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
     QVERIFY(g.timers().Timerrespin->isOn());
 
     g.tick(g.timers().tmrtick, 25);
-    QCOMPARE(g.st().tickcount, 25);
+    QCOMPARE(g.autoplay().tickcount(), 25);
     const size_t drawsBefore = g.rng.draws.size();
     g.tick(g.timers().Timerrespin);
     QCOMPARE(g.rng.draws.size(), drawsBefore);
-    QCOMPARE(g.st().tickcount, 25);
+    QCOMPARE(g.autoplay().tickcount(), 25);
 
     g.tick(g.timers().tmrtick);
     for (int k = 1; k <= 6; ++k)
         ui.pplay[k]->setShown(true);
-    g.st().keypreview = true; // as a coin tick would leave it
+    g.keyboard().setKeypreview(true); // as a coin tick would leave it
     g.script(kQuietStops);
     g.tick(g.timers().Timerrespin);
     QCOMPARE(g.rng.draws.size(), drawsBefore + 6);
@@ -417,7 +417,7 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
     QCOMPARE(g.machine().betperline(), bet);
     QCOMPARE(g.machine().freespinsplayed(), 2);
     QCOMPARE(text(ui.spinsleft), QStringLiteral("9"));
-    QVERIFY(!g.st().keypreview);
+    QVERIFY(!g.keyboard().keypreview());
     QCOMPARE(g.machine().record().bank, 100000 - 25 * bet);
 }
 
@@ -459,7 +459,7 @@ void TestFreeSpins::collectByHand()
     QVERIFY(!ui.panfreespin->isHidden() && !ui.lbllast->isHidden() && ui.Lblcurrentwin->isHidden());
     QVERIFY(!g.timers().tmrautospin->isOn());
     QVERIFY(!g.timers().Timerwincounter->isOn());
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
 
     // Space spins again, as a paid spin.
     g.script(kQuietStops);
@@ -473,7 +473,7 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     VexoControls& ui = g.ui();
     g.script(kThreeSpecials);
     player::click(ui.autoplayon, Qt::LeftButton);
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
     QVERIFY(g.machine().freespinmode());
     QVERIFY(!g.timers().tmrautospin->isOn());
     g.tick(g.timers().tmrfrees, 20);
@@ -492,7 +492,7 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     QVERIFY(!ui.btnoptions->isEnabled());
     QVERIFY(!ui.autoplayon->isShown());
     QVERIFY(ui.autoplayoff->isEnabled());
-    QVERIFY(!g.st().keypreview);
+    QVERIFY(!g.keyboard().keypreview());
     // The total stands in the win meter: no count-up runs over it.
     QVERIFY(!g.timers().Timerwincounter->isOn());
     QCOMPARE(text(ui.LABWIN), QStringLiteral("131"));
@@ -506,7 +506,7 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
     g.script(kQuietStops);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.machine().record().bank, 10000 - 25 + 131 - 25);
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
 }
 
 void TestFreeSpins::uncollectedTotalIsNeverLost()
@@ -522,7 +522,7 @@ void TestFreeSpins::uncollectedTotalIsNeverLost()
 
     // Every presser is refused while the total waits.
     g.script(kQuietStops);
-    g.st().keypreview = true;
+    g.keyboard().setKeypreview(true);
     player::click(ui.pplay[2], Qt::LeftButton);
     player::click(ui.autoplayon, Qt::LeftButton);
     player::type(&g.v(), Qt::Key_Space);

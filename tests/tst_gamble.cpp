@@ -209,7 +209,7 @@ QStringList outcome(Table& t)
                .arg(!ui.pandouble->isHidden())
                .arg(!ui.gamblewin->isHidden())
                .arg(!ui.gamblelose->isHidden());
-    out << inputs(t) + ' ' + panelButtons(t) + ' ' + QString::number(t.st().keypreview);
+    out << inputs(t) + ' ' + panelButtons(t) + ' ' + QString::number(t.keyboard().keypreview());
     out << ui.LABWIN->text() + '|' + ui.lblwin->text() + '|' + ui.PANELBANK->text() + '|' +
                ui.risklab->text() + '|' + ui.lblblackred->text() + '|' + ui.lblsuit->text();
     QStringList row;
@@ -278,7 +278,7 @@ void TestGamble::entry()
         ui.flasher[k]->show();
     t.sound.played.clear();
     const int yields = t.yielder.count;
-    QCOMPARE(t.st().keypreview, true);
+    QCOMPARE(t.keyboard().keypreview(), true);
 
     player::press(ui.doublebutton, button);
 
@@ -307,7 +307,7 @@ void TestGamble::entry()
     QCOMPARE(panelButtons(t), QStringLiteral("RBT"));
     QVERIFY(ui.notes->isEnabled());
     QVERIFY(!ui.doublebutton->isShown());
-    QCOMPARE(t.st().keypreview, false);
+    QCOMPARE(t.keyboard().keypreview(), false);
     QCOMPARE(t.sound.played, sound ? std::vector<int>{130} : std::vector<int>{});
     QCOMPARE(t.yielder.count, yields + 1);
 
@@ -381,7 +381,7 @@ void TestGamble::wonBet()
     QVERIFY(!ui.pandouble->isHidden());
     QCOMPARE(panelButtons(t), QStringLiteral("RBT"));
     QCOMPARE(inputs(t), kInputsInTheGamble);
-    QCOMPARE(t.st().keypreview, false);
+    QCOMPARE(t.keyboard().keypreview(), false);
     QVERIFY(!ui.gamblewin->isHidden());
     QCOMPARE(ui.gamblewin->pos(), twipsAt(700, 4800));
     QVERIFY(ui.gamblelose->isHidden());
@@ -445,7 +445,7 @@ void TestGamble::lostBet()
     QCOMPARE(ui.gamblelose->pos(), twipsAt(700, 4800));
     QCOMPARE(panelButtons(t), QStringLiteral("rbt"));
     QCOMPARE(inputs(t), kInputsAfterTheGamble);
-    QCOMPARE(t.st().keypreview, true);
+    QCOMPARE(t.keyboard().keypreview(), true);
     QCOMPARE(historyRow(t), (QList<int>{hearts, card}));
     QCOMPARE(t.cardOf(ui.piccardholder->picture()), card);
     QCOMPARE(t.yielder.count, yields + 17);
@@ -506,7 +506,7 @@ void TestGamble::takeWin()
     QCOMPARE(ui.lblwin->text(), dollartext(risk));
     QVERIFY(ui.pandouble->isHidden());
     QCOMPARE(inputs(t), kInputsAfterTheGamble);
-    QCOMPARE(t.st().keypreview, true);
+    QCOMPARE(t.keyboard().keypreview(), true);
     QCOMPARE(t.yielder.count, yields);
     if (source == 0 && wins.isEmpty())
         QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 10"));
@@ -624,8 +624,8 @@ void TestGamble::pressesDuringABetChangeNothing()
         ++presses;
         Table& v = t;
         // A coin tick or a note may have turned the keyboard back on meanwhile.
-        const bool keys = v.st().keypreview;
-        v.st().keypreview = true;
+        const bool keys = v.keyboard().keypreview();
+        v.keyboard().setKeypreview(true);
         v.handle([&] {
             switch (intrusion) {
             case Intrusion::betRed: t.gamble().betred_Click(); break;
@@ -649,7 +649,7 @@ void TestGamble::pressesDuringABetChangeNothing()
             case Intrusion::autoplayOn: v.autoplay().autoplayon_MouseDown(); break;
             }
         });
-        v.st().keypreview = keys;
+        v.keyboard().setKeypreview(keys);
         inside = false;
     };
     bet(t);

@@ -242,6 +242,7 @@ void TestMachine::everyOperationKeepsTheBalanceAndTheRecord()
 
 enum class Refused {
     notesPastTheLimit,
+    notesInASeries,
     notesStrandingTheRisk,
     coinsPastTheAmountInserted,
     spinInsideASpin,
@@ -276,6 +277,8 @@ void TestMachine::refusedOperationsChangeNothing_data()
     const Steps gamble = paidSpin(100) + Steps{{Op::enter}};
     const Steps seriesEnded = series(125, 20, 20);
     QTest::newRow("notes past the limit") << kMax - 4999 << 0 << none << Refused::notesPastTheLimit;
+    QTest::newRow("notes from a series' award to its collect")
+        << 1000 << 0 << series(125, 20, 20).mid(0, 5) << Refused::notesInASeries;
     // 100 at risk and a credit that 5000 more would just fit.
     QTest::newRow("notes that would strand the amount at risk")
         << 1000 << 0 << gamble + Steps{{Op::insert, kMax - 6074}} << Refused::notesStrandingTheRisk;
@@ -348,7 +351,8 @@ void TestMachine::refusedOperationsChangeNothing()
 
     bool done = true;
     switch (refused) {
-    case Refused::notesPastTheLimit: done = m.insert(5000); break;
+    case Refused::notesPastTheLimit: done = m.insertNote(5000); break;
+    case Refused::notesInASeries: done = m.insertNote(5000); break;
     case Refused::notesStrandingTheRisk: done = m.insert(5000); break;
     case Refused::coinsPastTheAmountInserted: done = m.insert(25); break;
     case Refused::spinInsideASpin:

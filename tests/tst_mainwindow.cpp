@@ -127,7 +127,7 @@ void TestMainWindow::stateAtTheFirstIdleMoment()
     QVERIFY(vexo.isVisible());
     QVERIFY(vexo.isEnabled());
     QCOMPARE(vexo.pos(), QPoint(0, 0));
-    QVERIFY(rig.st().keypreview);
+    QVERIFY(rig.keyboard().keypreview());
     QCOMPARE(rig.sound.loaded.size(), size_t(28));
 
     QCOMPARE(ui.LABWIN->text(), QStringLiteral(" "));
@@ -568,7 +568,7 @@ void TestMainWindow::notes()
     if (freeSpins >= 0)
         stageSeries(rig.machine(), rig.rng, 0, freeSpins);
     rig.ui().showCredit(rig.machine().record().bank);
-    rig.st().keypreview = false;
+    rig.keyboard().setKeypreview(false);
     ui.pannomoney->show();
     rig.sound.played.clear();
 
@@ -580,7 +580,7 @@ void TestMainWindow::notes()
     QCOMPARE(rig.machine().record().bank, credited);
     QCOMPARE(rig.machine().record().amountinvested, credited);
     QCOMPARE(rig.sound.played, sounds);
-    QCOMPARE(rig.st().keypreview, credited > 0);
+    QCOMPARE(rig.keyboard().keypreview(), credited > 0);
     QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
     QCOMPARE(ui.PANELBANK->text(), QString::number(credited));
     QCOMPARE(ui.Lblcredit->text(), credited ? QStringLiteral("$ 50") : QStringLiteral("$ 0"));

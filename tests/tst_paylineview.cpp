@@ -147,7 +147,7 @@ struct Table : Game {
         for (int i = 1; i <= 6; ++i)
             s.push_back(segments()[i].visible);
         timers().forEach([&s](GameTimer* t) { s.push_back(t->isOn()); });
-        s.insert(s.end(), {st().keypreview, st().autoplaymode, st().currentline, st().flashstep});
+        s.insert(s.end(), {keyboard().keypreview(), autoplay().isOn()});
         return s;
     }
 };
@@ -332,7 +332,7 @@ void TestPaylineView::entryPutsTheGameAway()
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kLinesAndScatters);
     QCOMPARE(g.machine().thiswin(), 35);
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
     g.tick(timers.tmrlineflash, 2); // line 17 lit: its marker hidden, its boxes shown
     g.tick(timers.Timerscatters);
     QVERIFY(!ui.lin[17]->isShown() && g.visibleSegments() > 0 && !g.boxesHidden());
@@ -351,7 +351,7 @@ void TestPaylineView::entryPutsTheGameAway()
     for (GameTimer* t : {timers.tmrlineflash, timers.tmrautospin, timers.Timerscatters})
         QVERIFY(!t->isOn());
     // Autoplay only pauses; the animations, the clock and the count-up run on.
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
     for (GameTimer* t : {timers.Timer4, timers.tmrtick, timers.Timerwincounter, timers.tmrshowbuttons})
         QVERIFY(t->isOn());
     QCOMPARE(g.visibleSegments(), 0);
@@ -359,7 +359,7 @@ void TestPaylineView::entryPutsTheGameAway()
     QVERIFY(g.reelsHidden());
     QVERIFY(g.boxesHidden());
     QVERIFY(g.markersShown(true));
-    QVERIFY(!g.st().keypreview);
+    QVERIFY(!g.keyboard().keypreview());
     QVERIFY(!ui.Btnreturn2game->isHidden());
     QVERIFY(ui.menupic->isHidden());
     QVERIFY(ui.takewin->isHidden());
@@ -400,14 +400,14 @@ void TestPaylineView::returnBringsTheGameBack()
     QCOMPARE(g.yielder.count, yields);
     QVERIFY(timers.tmrlineflash->isOn());
     QCOMPARE(timers.tmrautospin->isOn(), autoplay);
-    QCOMPARE(g.st().autoplaymode, autoplay ? kAutoplayOn : qint16(0));
+    QCOMPARE(g.autoplay().isOn(), autoplay);
     // The scatter animation of the last spin does not come back.
     QVERIFY(!timers.Timerscatters->isOn());
     QCOMPARE(g.visibleSegments(), 0);
     QVERIFY(g.boxesHidden());
     QVERIFY(g.reelsShown());
     QVERIFY(!ui.panfreespin->isHidden());
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
     QVERIFY(ui.Btnreturn2game->isHidden());
     QVERIFY(g.markersShown(false));
     QVERIFY(ui.menupic->isHidden());
@@ -431,18 +431,12 @@ void TestPaylineView::lineFlashResumesItsLineAndStep()
     g.spin(kLines4And19);
     g.tick(flash, 2); // line 4, second tick: lit, its marker hidden
     QVERIFY(!ui.lin[4]->isShown());
-    const qint16 line = g.st().currentline;
-    const qint16 step = g.st().flashstep;
-    const qint16 phase = g.st().counter;
 
     g.enter();
     QVERIFY(ui.lin[4]->isShown());
     g.hover(9);
     g.leave();
 
-    QCOMPARE(g.st().currentline, line);
-    QCOMPARE(g.st().flashstep, step);
-    QCOMPARE(g.st().counter, phase);
     // The rest of line 4's turn (off, lit, off), then line 19's turn begins lit.
     const std::array<bool, 3> rest = {false, true, false};
     for (bool lit : rest) {
@@ -484,6 +478,14 @@ void TestPaylineView::twoVisitsLeaveWhatOneLeaves()
     again.enter();
     again.leave();
     QCOMPARE(again.snapshot(), afterOne);
+
+    // And the flash goes on from where it was in each of them alike.
+    for (int t = 1; t <= 12; ++t) {
+        for (Table* g : {&once, &twice, &again})
+            g->tick(g->timers().tmrlineflash);
+        QCOMPARE(twice.snapshot(), once.snapshot());
+        QCOMPARE(again.snapshot(), once.snapshot());
+    }
 }
 
 void TestPaylineView::finishedSeriesCanStillBeCollected_data()
@@ -521,7 +523,7 @@ void TestPaylineView::finishedSeriesCanStillBeCollected()
     // The bar comes back with the collect, as it would have without the view.
     QVERIFY(ui.panfreespin->isHidden());
     // Keyboard spinning is on again, but a Space spends nothing over the total still to collect.
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
     const auto draws = g.rng.draws.size();
     g.space();
     QCOMPARE(g.rng.draws.size(), draws);
@@ -540,7 +542,7 @@ void TestPaylineView::runningSeriesKeepsItsBarAndAutoplayAway()
     const VexoTimers& timers = g.timers();
     g.autoplaySpin(kThreeSpecials);
     QVERIFY(g.machine().freespinmode());
-    QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+    QVERIFY(g.autoplay().isOn());
     QVERIFY(!timers.tmrautospin->isOn());
     QVERIFY(ui.panfreespin->isHidden());
 
@@ -575,7 +577,7 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
     g.enter();
     QVERIFY(!ui.pandouble->isHidden());
     g.leave();
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
 
     const auto draws = g.rng.draws.size();
     const int bets = g.sound.count(101);
@@ -623,7 +625,7 @@ void TestPaylineView::menuClickInsideASpinOpensNoHalfView()
     QVERIFY(!ui.panfreespin->isHidden());
     QVERIFY(ui.Btnreturn2game->isHidden());
     QVERIFY(g.timers().tmrlineflash->isOn());
-    QVERIFY(g.st().keypreview);
+    QVERIFY(g.keyboard().keypreview());
     QVERIFY(!ui.menupic->isHidden());
 
     // Clicked again once the reels rest, the view opens whole and its markers answer the pointer.

@@ -158,7 +158,8 @@ QList<int> byReel(const std::array<qint16, 6>& values)
 QStringList snapshot(Table& g, bool pictures = true)
 {
     Table& v = g;
-    const GameState& s = v.st();
+    const Autoplay& a = v.autoplay();
+    const Keyboard& k = v.keyboard();
     const ReelDraw& d = v.result().draw;
     const LinePays& p = v.result().pays;
     const Machine& m = v.machine();
@@ -177,21 +178,21 @@ QStringList snapshot(Table& g, bool pictures = true)
 #define KEEP(x) add(QStringLiteral(#x), x)
     KEEP(m.howmanylines()), KEEP(m.betperline()), KEEP(m.thiswin()), KEEP(d.specialcount);
     KEEP(m.freespinmode()), KEEP(m.freespinstotal()), KEEP(m.freespinsplayed()), KEEP(m.freespinwin());
-    KEEP(m.wildmultiplier()), KEEP(s.autoplaymode), KEEP(s.autospindelay), KEEP(s.tickcount);
-    KEEP(s.keycount), KEEP(m.riskamount()), KEEP(m.lastfreespinwin()), KEEP(m.gambleOffered());
-    KEEP(int(m.phase().play)), KEEP(v.gamble().historypos()), KEEP(s.currentline), KEEP(s.flashstep),
-        KEEP(s.winstep);
-    KEEP(s.wincounted), KEEP(s.scatterframe), KEEP(s.wildtick), KEEP(s.wildframe), KEEP(s.wildpicture);
-    KEEP(s.wildbase), KEEP(s.wildstep);
+    KEEP(m.wildmultiplier()), KEEP(a.isOn()), KEEP(a.tickcount()), KEEP(k.keycount());
+    KEEP(m.riskamount()), KEEP(m.lastfreespinwin()), KEEP(m.gambleOffered());
+    KEEP(int(m.phase().play)), KEEP(v.gamble().historypos());
     KEEP(r.bank), KEEP(r.total), KEEP(r.wager), KEEP(r.games), KEEP(r.amountinvested), KEEP(r.howmanyspins);
     KEEP(r.reelspeed), KEEP(r.machinepay), KEEP(r.winroll), KEEP(r.soundonoff);
-    KEEP(v.st().counter), KEEP(v.st().keypreview), KEEP(v.machine().spinRunning());
+    KEEP(k.keypreview()), KEEP(v.machine().spinRunning());
 #undef KEEP
     addArray("wildcell", d.wildcell), addArray("scattercell", d.scattercell), addArray("reelpos", d.reelpos);
     addArray("matchlength", p.matchlength), addArray("winningline", p.winningline);
     for (int id = 1; id <= kPayingSymbols; ++id)
         addArray(QStringLiteral("symbolline%1").arg(id), d.symbolline[id]);
-    addArray("play", ui.play);
+    std::array<bool, kBetButtons + 1> play{};
+    for (int k = 1; k <= kBetButtons; ++k)
+        play[k] = ui.play[k];
+    addArray("play", play);
 
     const auto button = [&](const QString& name, PictureButton* b) {
         out << QStringLiteral("%1 enabled=%2 shown=%3 visible=%4")
@@ -259,13 +260,12 @@ const char* nameOf(Presser p)
     return "";
 }
 
-// What each presser needs to be ready to press, then its press as the event would deliver it.
+// What each presser needs to be ready to press, then its press as the event would deliver it. (The
+// autoplay timer presses only while autoplay is on, which takes a spin of its own to switch on.)
 void prepare(Table& g, Presser p)
 {
-    if (p == Presser::autoplayTimer)
-        g.st().autoplaymode = kAutoplayOn;
     if (p == Presser::freeSpinRun)
-        g.st().tickcount = 30;
+        g.tick(g.timers().tmrtick, 30);
 }
 
 void deliver(Table& g, Presser p)
@@ -277,7 +277,7 @@ void deliver(Table& g, Presser p)
     case Presser::space: player::type(&v.window(), Qt::Key_Space); break;
     case Presser::autoplayOn: v.handle([&] { v.autoplay().autoplayon_MouseDown(); }); break;
     case Presser::autoplayTimer: v.handle([&] { v.autoplay().tmrautospin_Timer(); }); break;
-    case Presser::freeSpinRun: v.handle([&] { v.spinChain().Timerrespin_Timer(); }); break;
+    case Presser::freeSpinRun: v.handle([&] { v.freeSpins().Timerrespin_Timer(); }); break;
     case Presser::lineButton: v.handle([&] { v.linesAndBets().payline_MouseDown(2); }); break;
     }
 }
@@ -426,34 +426,33 @@ void TestSpin::creditCheck()
     QFETCH(int, bank);
     QFETCH(bool, autoplay);
     QFETCH(bool, spins);
-    Table g(bank);
+    const qint32 stake = lines * kBetLadder[k];
+    // Autoplay's first spin takes a stake and leaves the inputs as the unlock leaves them between
+    // autoplay spins.
+    Table g(autoplay ? bank + stake : bank);
     Table& v = g;
     VexoControls& ui = v.ui();
-    GameState& st = v.st();
     v.machine().setLines(static_cast<qint16>(lines));
     if (autoplay) {
-        // As the unlock leaves the inputs between autoplay spins.
-        st.autoplaymode = kAutoplayOn;
-        v.timers().tmrautospin->on();
-        for (int i = 1; i <= 6; ++i) {
-            ui.play[i] = false;
-            ui.pplay[i]->setEnabled(false);
-        }
-        for (int i = 1; i <= 5; ++i)
-            ui.payline[i]->setEnabled(false);
-        ui.coinsin->setEnabled(false);
-        ui.notes->setEnabled(false);
+        g.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
+        QVERIFY(v.machine().setBet(kBetLadder[k]));
+        g.push(kQuiet);
+        v.handle([&] { v.autoplay().autoplayon_MouseDown(); });
+        QVERIFY(v.autoplay().isOn());
+        QVERIFY(!ui.pplay[1]->isEnabled() && !ui.coinsin->isEnabled());
+        g.rng.draws.clear();
+        g.sound.played.clear();
     }
+    const PlayerRecord before = v.machine().record();
+    QCOMPARE(before.bank, bank);
     ui.pannomoney->setVisible(spins); // a passing press takes down the panel of an earlier refusal
-    st.wincounted = 40;
-    st.tickcount = 9;
+    g.tick(v.timers().tmrtick, 9);
     g.push(kQuiet);
     g.press(k);
 
     QCOMPARE(v.machine().betperline(), kBetLadder[k]);
-    QCOMPARE(st.wincounted, 0);
     QCOMPARE(v.machine().riskamount(), 0);
-    QCOMPARE(st.tickcount, 0);
+    QCOMPARE(v.autoplay().tickcount(), 0);
     if (spins) {
         QCOMPARE(g.rng.draws.size(), size_t(6));
         QCOMPARE(g.sound.played.front(), 101);
@@ -466,8 +465,8 @@ void TestSpin::creditCheck()
     QCOMPARE(g.sound.played, std::vector<int>({101, 103}));
     QVERIFY(g.rng.draws.empty());
     QCOMPARE(v.machine().record().bank, bank);
-    QCOMPARE(v.machine().record().games, 0);
-    QCOMPARE(v.machine().record().wager, 0);
+    QCOMPARE(v.machine().record().games, before.games);
+    QCOMPARE(v.machine().record().wager, before.wager);
     QVERIFY(!ui.pannomoney->isHidden());
     QVERIFY(ui.coinsin->isEnabled());
     QVERIFY(ui.notes->isEnabled());
@@ -477,7 +476,7 @@ void TestSpin::creditCheck()
     }
     for (int i = 1; i <= 5; ++i)
         QVERIFY(ui.payline[i]->isEnabled());
-    QCOMPARE(st.autoplaymode, 0);
+    QVERIFY(!v.autoplay().isOn());
     QVERIFY(!ui.autoplayon->isEnabled());
     QCOMPARE(v.timers().tmrautospin->isOn(), autoplay);
     QVERIFY(!v.machine().spinRunning());
@@ -584,7 +583,7 @@ void TestSpin::animationThroughTheWindow_data()
     QTest::newRow("speed 0 becomes 1") << 0 << 169 << 2 << 3 << 10;
     QTest::newRow("unknown speed 3") << 3 << 169 << 4 << 3 << 10;
     QTest::newRow("unknown speed 99") << 99 << 169 << 15 << 3 << 10;
-    QTest::newRow("negative speed") << -7 << 169 << 0 << 3 << 10;
+    QTest::newRow("negative speed becomes 1") << -7 << 169 << 2 << 3 << 10;
 }
 
 void TestSpin::animationThroughTheWindow()
@@ -632,7 +631,7 @@ void TestSpin::animationThroughTheWindow()
         expected.push_back(6 * perCycle + (reel - 1) * cycles * perCycle);
     QCOMPARE(stopFrames, expected);
     QCOMPARE(seen.front().sounds, size_t(1)); // the bet sound
-    if (speed == 0)
+    if (speed < 1)
         QCOMPARE(v.machine().record().reelspeed, qint16(1));
 }
 
@@ -814,7 +813,6 @@ void TestSpin::countUp()
     QCOMPARE(ui.lblwin->text(), dollartext(win));
     QCOMPARE(ui.PANELBANK->text(), coinText(afterWin));
     QCOMPARE(ui.Lblcredit->text(), dollartext(afterWin));
-    QCOMPARE(v.st().wincounted, 0);
 }
 
 void TestSpin::countUpCutShortByASpinShowsTheNewResult()
@@ -896,7 +894,7 @@ void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
         g.push({1, 3, 1, 5, 7}); // three specials: 125 coins and a series
         g.handle([&] { g.autoplay().autoplayon_MouseDown(); });
         QVERIFY(g.machine().freespinmode());
-        QCOMPARE(g.st().autoplaymode, kAutoplayOn);
+        QVERIFY(g.autoplay().isOn());
         // A free spin's largest win, ten times 25 lines at 1500 and five specials at 20 times the stake,
         // no longer fits beside the credit and the series total.
         const qint32 room = kMax - qint32(g.machine().settledRecord().bank) - 10 * (25 * 1500 + 25 * 20);
@@ -915,7 +913,7 @@ void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
     QCOMPARE(g.messages.shown[0].text, message);
     QCOMPARE(g.messages.shown[0].title, QStringLiteral("Vavur_vexo"));
     QCOMPARE(g.messages.shown[0].style, int(MessageStyle::information));
-    QCOMPARE(g.st().autoplaymode, 0);
+    QVERIFY(!g.autoplay().isOn());
     QVERIFY(!g.machine().seriesUnderWay() && g.machine().maySpin());
     QCOMPARE(g.machine().record().bank, expected);
     QCOMPARE(g.store.values.value(QStringLiteral("player1/bank")), QString::number(expected));
@@ -926,7 +924,7 @@ void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud()
     QVERIFY(g.ui().pplay[1]->isEnabled() && g.ui().notes->isEnabled());
     QVERIFY(!g.ui().panfreespin->isHidden());
     if (series)
-        QVERIFY(g.st().keypreview);
+        QVERIFY(g.keyboard().keypreview());
 
     // The clock goes on: nothing presses again.
     const size_t draws = g.rng.draws.size();
@@ -954,8 +952,12 @@ void TestSpin::pressDuringAYieldChangesNothing()
     const Presser p = static_cast<Presser>(presser);
     Table g(10000);
     Table& v = g;
-    if (p == Presser::autoplayTimer)
-        v.st().autoplaymode = kAutoplayOn; // the running spin is an autoplay spin
+    // The autoplay timer's press comes in the yields of an autoplay spin.
+    const bool autoplaySpin = p == Presser::autoplayTimer;
+    if (autoplaySpin) {
+        g.store.values.insert(QStringLiteral("notice/autoplay"), QStringLiteral("-1"));
+        QVERIFY(v.machine().setBet(3));
+    }
     if (redrawn) {
         v.machine().setPayout(4);
         g.push(stopsWinning(25, 3, 153), 2);
@@ -972,7 +974,10 @@ void TestSpin::pressDuringAYieldChangesNothing()
         expectNoEffect(g, p);
         inside = false;
     };
-    g.press(3);
+    if (autoplaySpin)
+        g.handle([&] { g.autoplay().autoplayon_MouseDown(); });
+    else
+        g.press(3);
     g.yielder.everyYield = nullptr;
 
     // The press, three in the reset, the evaluation's start, before the animation and two after the
@@ -1041,7 +1046,7 @@ void TestSpin::unlock()
 
     QCOMPARE(g.rng.draws.size(), size_t(6));
     QVERIFY(!v.machine().spinRunning());
-    QCOMPARE(v.st().keycount, 0);
+    QCOMPARE(v.keyboard().keycount(), 0);
     QVERIFY(ui.autoplayon->isEnabled());
     for (int k = 1; k <= 25; ++k)
         QVERIFY(!ui.lin[k]->isEnabled());
@@ -1056,9 +1061,9 @@ void TestSpin::unlock()
     QCOMPARE(ui.coinsin->isEnabled(), open);
     QCOMPARE(ui.notes->isEnabled(), open);
     QCOMPARE(v.timers().tmrautospin->isOn(), autoplay);
-    QCOMPARE(v.st().autoplaymode, qint16(autoplay ? kAutoplayOn : 0));
+    QCOMPARE(v.autoplay().isOn(), autoplay);
     QVERIFY(ui.btnoptions->isEnabled());
-    QVERIFY(v.st().keypreview);
+    QVERIFY(v.keyboard().keypreview());
 }
 
 QTEST_MAIN(TestSpin)

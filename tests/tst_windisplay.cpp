@@ -85,8 +85,9 @@ private slots:
 
 private:
     Rig& game() { return *m_rig; }
-    GameState& st() { return game().st(); }
-    SpinResult& result() { return game().result(); }
+    const SpinResult& result() { return game().result(); }
+    // A result as the spin chain hands it to the parts that show it.
+    void show(const SpinResult& result) { game().presentation().resultShown(result); }
     Machine& machine() { return game().machine(); }
     VexoControls& ui() { return game().ui(); }
     const VexoPictures& pictures() { return game().pictures(); }
@@ -198,9 +199,7 @@ void TestWinDisplay::winningLinesTakeTurns()
     for (int k = 1; k <= 25; ++k)
         QCOMPARE(result().pays.winningline[k] > 0,
                  std::any_of(lines.begin(), lines.end(), [k](auto& l) { return l.line == k; }));
-    // The spin's marker loops leave the blink phase past 1, which makes the first turn start off.
-    QCOMPARE(game().st().counter, qint16(26));
-
+    // A new result's first turn starts on an unlit tick.
     const std::array<bool, 5> firstTurn = {off, on, off, on, off};
     const std::array<bool, 5> laterTurn = {on, off, on, off, off};
     const int turns = 2 * static_cast<int>(lines.size()) + 1;
@@ -257,7 +256,6 @@ void TestWinDisplay::fewerLinesLeaveNoSegmentOfTheOldLine()
 
     pressLines(2); // 5 lines: line 19 is no longer played, line 4 is
     QCOMPARE(machine().howmanylines(), qint16(5));
-    QCOMPARE(game().st().counter, qint16(16));
 
     // The flash goes back to line 4 with a turn of the first kind; six-segment line 19 must be gone.
     const std::array<bool, 6> phases = {off, on, off, on, off, on};
@@ -376,9 +374,11 @@ void TestWinDisplay::scattersCycleThroughEightColourings()
 void TestWinDisplay::wildTurnsForwardsAndBack()
 {
     spin(kQuietStops);
-    result().draw.specialcount = 2; // the wild of reel 3 beside a scatter: the animation shows its box itself
-    result().draw.wildcell[3] = 8;
-    result().draw.scattercell[1] = 2;
+    SpinResult r = result();
+    r.draw.specialcount = 2; // the wild of reel 3 beside a scatter: the animation shows its box itself
+    r.draw.wildcell[3] = 8;
+    r.draw.scattercell[1] = 2;
+    show(r);
 
     // 1..18, 17..1, then every 35 ticks 2..18, 18, 17..1.
     std::vector<int> frames;
@@ -408,12 +408,11 @@ void TestWinDisplay::wildAnimationBySpecialsAndSeries_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<bool>("painted");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<bool>("stepped");
-    QTest::newRow("normal game, a lone wild") << 1 << 0 << 0 << true << false << true;
-    QTest::newRow("normal game, wild and scatter") << 2 << 0 << 0 << true << true << true;
-    QTest::newRow("the awarding spin") << 3 << 1 << 11 << true << true << true;
-    QTest::newRow("free spin, a lone wild") << 1 << 2 << 11 << false << false << true;
-    QTest::newRow("free spin, wild and scatters") << 3 << 2 << 11 << false << false << false;
+    QTest::newRow("normal game, a lone wild") << 1 << 0 << 0 << true << false;
+    QTest::newRow("normal game, wild and scatter") << 2 << 0 << 0 << true << true;
+    QTest::newRow("the awarding spin") << 3 << 1 << 11 << true << true;
+    QTest::newRow("free spin, a lone wild") << 1 << 2 << 11 << false << false;
+    QTest::newRow("free spin, wild and scatters") << 3 << 2 << 11 << false << false;
 }
 
 void TestWinDisplay::wildAnimationBySpecialsAndSeries()
@@ -423,14 +422,15 @@ void TestWinDisplay::wildAnimationBySpecialsAndSeries()
     QFETCH(int, total);
     QFETCH(bool, painted);
     QFETCH(bool, shown);
-    QFETCH(bool, stepped);
     spin(kQuietStops);
     if (total > 0)
         stageSeries(machine(), m_rig->rng, 0, played - 1);
     QCOMPARE(machine().freespinsplayed(), played);
     QCOMPARE(machine().freespinstotal(), total);
-    result().draw.specialcount = static_cast<qint16>(specials);
-    result().draw.wildcell[2] = 5;
+    SpinResult r = result();
+    r.draw.specialcount = static_cast<qint16>(specials);
+    r.draw.wildcell[2] = 5;
+    show(r);
     const QPixmap tile = pictures().ImageList1.picture(10);
     QVERIFY(samePicture(ui().flasher[5]->picture(), tile));
 
@@ -439,8 +439,6 @@ void TestWinDisplay::wildAnimationBySpecialsAndSeries()
     QCOMPARE(samePicture(ui().flasher[5]->picture(), pictures().ImageList2.picture(1)), painted);
     QCOMPARE(samePicture(ui().flasher[5]->picture(), tile), !painted);
     QCOMPARE(!ui().flasher[5]->isHidden(), shown);
-    // A tick that steps without painting moves the turn on all the same.
-    QCOMPARE(st().wildframe, qint16(stepped ? 1 : 0));
 }
 
 void TestWinDisplay::multipliedWildWorkedExample()
@@ -450,10 +448,11 @@ void TestWinDisplay::multipliedWildWorkedExample()
     stageSeries(machine(), m_rig->rng, 0, 0);
     stageFreeSpin(machine(), m_rig->rng, 10, 3);
     QCOMPARE(machine().thiswin(), 30);
-    st().wildpicture = 26;
-    st().wildstep = 0;
-    result().draw.specialcount = 1;
-    result().draw.wildcell[3] = 8;
+    SpinResult r = result();
+    r.multiplier = {3, true};
+    r.draw.specialcount = 1;
+    r.draw.wildcell[3] = 8;
+    show(r);
     GameTimer* timer = game().timers().timerwild;
     timer->on();
 
@@ -515,24 +514,20 @@ void TestWinDisplay::multipliedWildOnReel4()
     stageSeries(machine(), m_rig->rng, 0, 0);
     stageFreeSpin(machine(), m_rig->rng, win, static_cast<qint16>(multiplier));
     QCOMPARE(machine().wildmultiplier(), multiplier);
-    st().wildpicture = 0;
-    result().draw.specialcount = static_cast<qint16>(specials);
-    result().draw.wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);
+    SpinResult r = result();
+    r.draw.specialcount = static_cast<qint16>(specials);
+    r.draw.wildcell[reelOfCell(cell)] = static_cast<qint16>(cell);
     if (wonLine > 0) {
-        result().pays.winningline[wonLine] = static_cast<qint16>(wonLine);
-        result().pays.matchlength[wonLine] = static_cast<qint16>(run);
+        r.pays.winningline[wonLine] = static_cast<qint16>(wonLine);
+        r.pays.matchlength[wonLine] = static_cast<qint16>(run);
     }
-    st().currentline = 3;
-    st().flashstep = 2;
+    show(r);
     game().timers().timerwild->on();
 
     tick(game().timers().timerwild);
 
     QCOMPARE(!ui().flasher[cell]->isHidden(), drawn);
     QCOMPARE(!samePicture(ui().flasher[cell]->picture(), pictures().ImageList1.picture(10)), drawn);
-    // The gate looks at the lines without moving the line flash on.
-    QCOMPARE(st().currentline, qint16(3));
-    QCOMPARE(st().flashstep, qint16(2));
 }
 
 QTEST_MAIN(TestWinDisplay)

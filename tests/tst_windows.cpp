@@ -233,14 +233,18 @@ void TestWindows::openersRefuse()
     QFETCH(bool, opens);
     Rig rig;
     store(rig, {"soundonoff=-1", "bank=1000"});
+    rig.store.values.insert("notice/autoplay", "-1");
     Vexo& v = rig.start();
     VexoControls& ui = rig.ui();
+    if (state == "autoplay") {
+        rig.script();
+        rig.handle([&] { rig.autoplay().autoplayon_MouseDown(); });
+        QVERIFY(rig.autoplay().isOn());
+    }
     ui.menupic->show();
     ui.pannomoney->show();
     if (state == "series") {
         stageSeries(rig.machine(), rig.rng, 125, 0);
-    } else if (state == "autoplay") {
-        rig.st().autoplaymode = kAutoplayOn;
     } else if (state == "gamble") {
         stagePaidSpin(rig.machine(), rig.rng, 60);
         QVERIFY(rig.machine().enterGamble());

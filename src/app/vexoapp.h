@@ -3,9 +3,8 @@
 #include "common/machine.h"
 #include "common/ports.h"
 #include "common/soundbank.h"
-#include "common/spinresult.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/spinwatcher.h"
 
 #include <memory>
 
@@ -28,8 +27,8 @@ class WildAnimation;
 class WinCounter;
 class WindowOpeners;
 
-// The whole game: the machine, the main window, and the subsystems that play on it, each handed the
-// parts it works on.
+// The whole game: the machine, the main window, and the parts that play on it, each handed the parts
+// of the window and the other parts it works with, by name.
 class VexoApp {
 public:
     explicit VexoApp(const Ports& ports);
@@ -47,41 +46,39 @@ public:
 
     Vexo& window() { return *m_window; }
     Machine& machine() { return m_machine; }
-    GameState& state() { return m_state; }
-    SpinResult& result() { return m_result; }
-    SoundBank& sounds() { return m_sounds; }
     Pacer& pacer() { return *m_pacer; }
     SpinChain& spin() { return *m_spin; }
     FreeSpins& freeSpins() { return *m_freeSpins; }
     Autoplay& autoplay() { return *m_autoplay; }
     Keyboard& keyboard() { return *m_keyboard; }
     LinesAndBets& linesAndBets() { return *m_linesAndBets; }
-    CoinSlot& coinSlot() { return *m_coinSlot; }
     Gamble& gamble() { return *m_gamble; }
     PaylineView& paylineView() { return *m_paylineView; }
     WindowOpeners& windowOpeners() { return *m_windowOpeners; }
+    // The parts that show a spin's result, as the spin chain tells them of one.
+    SpinWatcher& presentation() { return m_presentation; }
 
 private:
     const Ports m_ports;
     Machine m_machine;
     SoundBank m_sounds;
-    GameState m_state;
-    SpinResult m_result;
     EventEntry m_entry;
+    // The parts that show a spin's result, as the spin chain tells them of it.
+    SpinWatchers m_presentation;
     // The window goes after every part that refers to it.
     std::unique_ptr<Vexo> m_window;
     std::unique_ptr<Pacer> m_pacer;
-    std::unique_ptr<FreeSpins> m_freeSpins;
-    std::unique_ptr<SpinChain> m_spin;
-    std::unique_ptr<Autoplay> m_autoplay;
     std::unique_ptr<Keyboard> m_keyboard;
-    std::unique_ptr<LinesAndBets> m_linesAndBets;
-    std::unique_ptr<CoinSlot> m_coinSlot;
+    std::unique_ptr<Autoplay> m_autoplay;
     std::unique_ptr<WinCounter> m_winCounter;
     std::unique_ptr<LineFlash> m_lineFlash;
     std::unique_ptr<ScatterAnimation> m_scatterAnimation;
     std::unique_ptr<WildAnimation> m_wildAnimation;
     std::unique_ptr<MultiplierWildAnimation> m_multiplierWild;
+    std::unique_ptr<FreeSpins> m_freeSpins;
+    std::unique_ptr<SpinChain> m_spin;
+    std::unique_ptr<LinesAndBets> m_linesAndBets;
+    std::unique_ptr<CoinSlot> m_coinSlot;
     std::unique_ptr<PaylineView> m_paylineView;
     std::unique_ptr<Gamble> m_gamble;
     std::unique_ptr<WindowOpeners> m_windowOpeners;

@@ -34,8 +34,7 @@ void Machine::open(const QString& slot)
     m_readFailureToTell = m_store.recordsUnread();
     if (m_record.machinepay == 0)
         m_record.machinepay = kDefaultPayout;
-    if (m_record.reelspeed < 1)
-        m_record.reelspeed = 1;
+    settleReelSpeed();
 }
 
 bool Machine::mayChangePlayer() const
@@ -73,7 +72,7 @@ void Machine::rename(const QString& name)
 
 void Machine::settleReelSpeed()
 {
-    if (m_record.reelspeed == 0)
+    if (m_record.reelspeed < 1)
         m_record.reelspeed = 1;
 }
 

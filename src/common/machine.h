@@ -48,7 +48,8 @@ public:
     bool clearPlayer();
     void setPayout(qint16 machinepay) { m_record.machinepay = machinepay; }
     void setReelSpeed(qint16 reelspeed) { m_record.reelspeed = reelspeed; }
-    // A speed of 0 is no speed: it becomes 1 before the reels turn and when the options window closes.
+    // A speed below 1 is no speed: it becomes 1 as a slot opens at start-up, before the reels turn and
+    // when the options window closes.
     void settleReelSpeed();
     void setSound(qint16 soundonoff) { m_record.soundonoff = soundonoff; }
     void setWinRoll(qint16 winroll) { m_record.winroll = winroll; }
@@ -90,6 +91,7 @@ public:
     bool insert(qint32 coins);
     // Notes are not taken from a series' award until its total is collected; coins still drop in.
     bool takesNotes() const { return !seriesUnderWay(); }
+    bool insertNote(qint32 coins) { return takesNotes() && insert(coins); }
 
     // A spin, from the press of a bet button to its end; it is free while a series runs.
     bool beginSpin();

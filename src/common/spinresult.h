@@ -2,6 +2,7 @@
 
 // A drawn reel result and its pays, as plain values.
 
+#include "multiplier.h"
 #include "reelmodel.h"
 
 #include <QtGlobal>
@@ -40,6 +41,7 @@ LinePays evaluatePays(const ReelDraw& draw, int howmanylines, int betperline);
 struct SpinResult {
     ReelDraw draw;
     LinePays pays;
+    MultiplierDraw multiplier; // a free spin's factor, and whether its wilds drew it anew
 
     // A played line won on `reels` reels or more.
     bool anyLineWon(int reels) const;

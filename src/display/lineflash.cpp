@@ -1,91 +1,110 @@
 #include "lineflash.h"
 
 #include "common/machine.h"
-#include "common/spinresult.h"
 #include "game/durations.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
 #include "game/pacer.h"
 #include "game/paylinesegments.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
 
 namespace vexo {
-LineFlash::LineFlash(const Machine& machine, const SpinResult& result, GameState& state, ReelArea& reels,
-                     PaylineSegments& segments, Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry)
-    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_segments(segments), m_pacer(pacer),
-      m_timer(tmrlineflash), m_connections(entry)
+namespace {
+// A new result's first turn starts on an unlit tick.
+constexpr qint16 kFirstTurnUnlit = 2;
+} // namespace
+
+LineFlash::LineFlash(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(&tmrlineflash, &GameTimer::ticked, [this] { tmrlineflash_Timer(); });
+    m_connections.on(&m_p.tmrlineflash, &GameTimer::ticked, [this] { tmrlineflash_Timer(); });
+}
+
+void LineFlash::paidSpinPressed()
+{
+    m_currentline = 0;
+}
+
+void LineFlash::reelsReset()
+{
+    m_pays = {};
+    m_wildcell = {};
+    // The reset shows every marker.
+    m_markedLine = 0;
+}
+
+void LineFlash::resultShown(const SpinResult& result)
+{
+    m_pays = result.pays;
+    m_wildcell = result.draw.wildcell;
+    m_currentline = static_cast<qint16>(m_p.machine.howmanylines() + 1);
+    m_counter = kFirstTurnUnlit;
 }
 
 void LineFlash::showMarker(int line, bool shown)
 {
-    m_reels.lin[line]->setShown(shown);
+    m_p.reels.lin[line]->setShown(shown);
     if (line == 1)
-        m_reels.lin[kMarkers]->setShown(shown);
+        m_p.reels.lin[kMarkers]->setShown(shown);
 }
 
 void LineFlash::tmrlineflash_Timer()
 {
-    GameState& st = m_st;
-    qint16& counter = st.counter;
-    const int lines = m_machine.howmanylines();
-    const LinePays& pays = m_result.pays;
+    const int lines = m_p.machine.howmanylines();
+    const LinePays& pays = m_pays;
 
     int winners = 0;
     for (int line = 1; line <= lines; ++line)
         if (pays.winningline[line] > 0)
             ++winners;
     if (winners == 0) {
-        m_timer.off();
+        m_p.tmrlineflash.off();
         return;
     }
 
-    ++st.flashstep;
-    ++counter;
+    ++m_flashstep;
+    ++m_counter;
     for (;;) {
-        if (st.currentline > lines || st.currentline < 1) {
-            st.currentline = 1;
-            st.flashstep = 1;
+        if (m_currentline > lines || m_currentline < 1) {
+            m_currentline = 1;
+            m_flashstep = 1;
         }
-        if (pays.winningline[st.currentline] == 0 || st.flashstep > ticks::perFlashedLine) {
-            ++st.currentline;
-            st.flashstep = 1;
+        if (pays.winningline[m_currentline] == 0 || m_flashstep > ticks::perFlashedLine) {
+            ++m_currentline;
+            m_flashstep = 1;
             continue;
         }
         break;
     }
-    if (counter > 1)
-        counter = 0;
-    if (st.flashstep == ticks::perFlashedLine)
-        counter = 0;
-    const bool on = counter == 1;
+    if (m_counter > 1)
+        m_counter = 0;
+    if (m_flashstep == ticks::perFlashedLine)
+        m_counter = 0;
+    const bool on = m_counter == 1;
 
-    const int line = pays.winningline[st.currentline];
+    const int line = pays.winningline[m_currentline];
     if (line >= 1 && line <= kPaylines) {
         // Segments the line does not use are hidden too: a line with fewer segments may follow one whose
         // last tick was left standing.
-        m_segments.draw(line, on);
+        m_p.segments.draw(line, on);
         // A turn cut short (fewer lines played) must not leave its marker hidden.
         if (m_markedLine != 0 && m_markedLine != line)
             showMarker(m_markedLine, true);
         showMarker(line, !on);
         m_markedLine = line;
 
-        const auto cells = paylineCells(st.currentline);
-        const int reels = pays.matchlength[st.currentline];
+        const auto cells = paylineCells(m_currentline);
+        const int reels = pays.matchlength[m_currentline];
         if (reels >= 2 && reels <= kReels) {
             for (int reel = 1; reel <= reels; ++reel) {
                 const int cell = cells[reel - 1];
-                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_result.draw.wildcell[reel];
-                m_reels.flasher[cell]->setVisible(wildStays || on);
+                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_wildcell[reel];
+                m_p.reels.flasher[cell]->setVisible(wildStays || on);
             }
         }
-        m_pacer.yield();
+        m_p.pacer.yield();
     }
-    m_pacer.paintChanges();
-    m_pacer.pause(pauseMs::lineFlash);
+    m_p.pacer.paintChanges();
+    m_p.pacer.pause(pauseMs::lineFlash);
 }
 
 } // namespace vexo

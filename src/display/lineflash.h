@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/spinresult.h"
 #include "game/evententry.h"
+#include "game/spinwatcher.h"
+
+#include <QtGlobal>
 
 namespace vexo {
 
@@ -8,31 +12,43 @@ class GameTimer;
 class Machine;
 class Pacer;
 class PaylineSegments;
-struct GameState;
 struct ReelArea;
-struct SpinResult;
 
 // The winning paylines take turns, five ticks each: the line's segments, its marker and the boxes over
 // its winning cells blink together.
-class LineFlash {
+class LineFlash final : public SpinWatcher {
 public:
-    LineFlash(const Machine& machine, const SpinResult& result, GameState& state, ReelArea& reels,
-              PaylineSegments& segments, Pacer& pacer, GameTimer& tmrlineflash, EventEntry& entry);
+    // The parts of the main window it works on.
+    struct Parts {
+        const Machine& machine;
+        ReelArea& reels;
+        PaylineSegments& segments;
+        Pacer& pacer;
+        GameTimer& tmrlineflash;
+        EventEntry& entry;
+    };
+    explicit LineFlash(const Parts& parts);
 
     void tmrlineflash_Timer();
+
+    // A refused spin's flash goes on, from the lowest winning line again.
+    void paidSpinPressed() override;
+    void reelsReset() override;
+    void resultShown(const SpinResult& result) override;
 
 private:
     void showMarker(int line, bool shown);
 
-    const Machine& m_machine;
-    const SpinResult& m_result;
-    GameState& m_st;
-    ReelArea& m_reels;
-    PaylineSegments& m_segments;
-    Pacer& m_pacer;
-    GameTimer& m_timer;
+    Parts m_p;
     EntryConnections m_connections;
-    int m_markedLine = 0; // the line whose marker the last tick set
+    // What the flash shows of the spin's result.
+    LinePays m_pays;
+    std::array<qint16, kReels + 1> m_wildcell{};
+
+    qint16 m_currentline = 0; // the line whose turn it is; out of 1..lines starts again from line 1
+    qint16 m_flashstep = 0;   // the tick of its turn, 1 to 5
+    qint16 m_counter = 0;     // the blink phase: 1 on a lit tick, and above 1 counts as 0
+    int m_markedLine = 0;     // the line whose marker the last tick set
 };
 
 } // namespace vexo

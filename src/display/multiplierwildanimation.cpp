@@ -4,7 +4,6 @@
 #include "common/multiplier.h"
 #include "common/spinresult.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
 #include "widgets/imagelist.h"
@@ -16,32 +15,42 @@ constexpr int kWildFrames = 17;
 
 } // namespace
 
-MultiplierWildAnimation::MultiplierWildAnimation(const Machine& machine, const SpinResult& result,
-                                                 GameState& state, ReelArea& reels, const ImageList& wilds,
-                                                 GameTimer& timerwild, EventEntry& entry)
-    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds), m_connections(entry)
+MultiplierWildAnimation::MultiplierWildAnimation(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(&timerwild, &GameTimer::ticked, [this] { timerwild_Timer(); });
+    m_connections.on(&m_p.timerwild, &GameTimer::ticked, [this] { timerwild_Timer(); });
+}
+
+void MultiplierWildAnimation::paidSpinPressed()
+{
+    m_wildbase = m_wildstep = m_wildpicture = 0;
+}
+
+void MultiplierWildAnimation::resultShown(const SpinResult& result)
+{
+    m_wildcell = result.draw.wildcell;
+    m_specialcount = result.draw.specialcount;
+    m_matchlength = result.pays.matchlength;
+    // A factor drawn anew shows its signs from the first.
+    if (result.multiplier.drawn)
+        m_wildpicture = multiplierSignEnd(result.multiplier.factor);
 }
 
 void MultiplierWildAnimation::timerwild_Timer()
 {
-    GameState& st = m_st;
-    const Machine& machine = m_machine;
+    const Machine& machine = m_p.machine;
     if (machine.thiswin() < 1)
         return;
     const int end = multiplierSignEnd(machine.wildmultiplier());
     if (end == 0)
         return;
-    st.wildbase = static_cast<qint16>(end);
-    if (++st.wildpicture > st.wildbase)
-        st.wildpicture = static_cast<qint16>(st.wildbase - 3);
-    if (++st.wildstep > kWildFrames)
-        st.wildstep = 1;
+    m_wildbase = static_cast<qint16>(end);
+    if (++m_wildpicture > m_wildbase)
+        m_wildpicture = static_cast<qint16>(m_wildbase - 3);
+    if (++m_wildstep > kWildFrames)
+        m_wildstep = 1;
 
-    const ReelDraw& draw = m_result.draw;
-    const auto wildOn = [&draw](int reel) {
-        const int cell = draw.wildcell[reel];
+    const auto wildOn = [this](int reel) {
+        const int cell = m_wildcell[reel];
         return cell >= 1 && cell <= kCells && reelOfCell(cell) == reel ? cell : 0;
     };
     if (const int cell = wildOn(2))
@@ -50,9 +59,9 @@ void MultiplierWildAnimation::timerwild_Timer()
         drawBox(cell);
     // Reel 4's wild shows its sign only beside another special, or when every played line won on three
     // or more reels.
-    if (draw.specialcount < 2)
+    if (m_specialcount < 2)
         for (int line = 1; line <= machine.howmanylines(); ++line)
-            if (m_result.pays.matchlength[line] < 3)
+            if (m_matchlength[line] < 3)
                 return;
     if (const int cell = wildOn(4))
         drawBox(cell);
@@ -60,11 +69,10 @@ void MultiplierWildAnimation::timerwild_Timer()
 
 void MultiplierWildAnimation::drawBox(int cell)
 {
-    const GameState& st = m_st;
-    CellPicture* box = m_reels.flasher[cell];
+    CellPicture* box = m_p.reels.flasher[cell];
     box->show();
-    box->setPicture(m_wilds.picture(st.wildstep));
-    const QPixmap composite = m_wilds.overlay(st.wildstep, st.wildpicture);
+    box->setPicture(m_p.wilds.picture(m_wildstep));
+    const QPixmap composite = m_p.wilds.overlay(m_wildstep, m_wildpicture);
     if (!composite.isNull())
         box->setPicture(composite);
 }

@@ -1,33 +1,51 @@
 #pragma once
 
+#include "common/reelmodel.h"
 #include "game/evententry.h"
+#include "game/spinwatcher.h"
+
+#include <QtGlobal>
+
+#include <array>
 
 namespace vexo {
 
 class GameTimer;
 class ImageList;
 class Machine;
-struct GameState;
-struct SpinResult;
 struct ReelArea;
 
 // After a winning free spin the wilds in view turn with the sign of the multiplier in force over them.
-class MultiplierWildAnimation {
+class MultiplierWildAnimation final : public SpinWatcher {
 public:
-    MultiplierWildAnimation(const Machine& machine, const SpinResult& result, GameState& state,
-                            ReelArea& reels, const ImageList& wilds, GameTimer& timerwild, EventEntry& entry);
+    // The parts of the main window it works on.
+    struct Parts {
+        const Machine& machine;
+        ReelArea& reels;
+        const ImageList& wilds;
+        GameTimer& timerwild;
+        EventEntry& entry;
+    };
+    explicit MultiplierWildAnimation(const Parts& parts);
 
     void timerwild_Timer();
+
+    void paidSpinPressed() override;
+    void resultShown(const SpinResult& result) override;
 
 private:
     void drawBox(int cell);
 
-    const Machine& m_machine;
-    const SpinResult& m_result;
-    GameState& m_st;
-    ReelArea& m_reels;
-    const ImageList& m_wilds;
+    Parts m_p;
     EntryConnections m_connections;
+    // Of the result shown.
+    std::array<qint16, kReels + 1> m_wildcell{};
+    qint16 m_specialcount = 0;
+    std::array<qint16, kPaylines + 1> m_matchlength{};
+
+    qint16 m_wildbase = 0;    // the last of the four signs of the factor in force
+    qint16 m_wildstep = 0;    // the picture of the turning wild beneath the sign
+    qint16 m_wildpicture = 0; // the sign
 };
 
 } // namespace vexo

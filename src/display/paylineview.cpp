@@ -2,8 +2,9 @@
 
 #include "common/machine.h"
 #include "common/soundbank.h"
+#include "game/autoplay.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/keyboard.h"
 #include "game/pacer.h"
 #include "game/paylinesegments.h"
 #include "game/vexocontrols.h"
@@ -56,7 +57,7 @@ void PaylineView::viewpaylines_Click()
     timers.Timerscatters->off();
     for (int cell = 1; cell <= kCells; ++cell)
         ui.flasher[cell]->hide();
-    m_p.state.keypreview = false;
+    m_p.keyboard.setKeypreview(false);
     ui.Btnreturn2game->show();
     m_p.pacer.yield();
     ui.menupic->hide();
@@ -64,13 +65,12 @@ void PaylineView::viewpaylines_Click()
 
 void PaylineView::Btnreturn2game_Click()
 {
-    const GameState& st = m_p.state;
     VexoControls& ui = m_p.controls;
     const VexoTimers& timers = m_p.timers;
 
     timers.tmrlineflash->on();
     // A series stopped autoplay's timer at its award and its end starts it again.
-    if (st.autoplaymode > 0 && !m_p.machine.seriesUnderWay())
+    if (m_p.autoplay.isOn() && !m_p.machine.seriesUnderWay())
         timers.tmrautospin->on();
     m_p.segments.hide();
     ui.reels->show();
@@ -85,7 +85,7 @@ void PaylineView::Btnreturn2game_Click()
         ui.takewin->show();
     }
     // Keys may spin again; a Space over an open gamble or a total still to collect is refused there.
-    m_p.state.keypreview = true;
+    m_p.keyboard.setKeypreview(true);
     ui.Btnreturn2game->hide();
     for (int k = 1; k <= kMarkers; ++k) {
         ui.lin[k]->setEnabled(false);

@@ -4,11 +4,12 @@
 
 namespace vexo {
 
+class Autoplay;
+class Keyboard;
 class Machine;
 class Pacer;
 class PaylineSegments;
 class SoundBank;
-struct GameState;
 struct VexoControls;
 struct VexoTimers;
 
@@ -19,7 +20,8 @@ public:
     // The parts of the main window it works on.
     struct Parts {
         const Machine& machine;
-        GameState& state;
+        const Autoplay& autoplay;
+        Keyboard& keyboard;
         VexoControls& controls;
         const VexoTimers& timers;
         PaylineSegments& segments;

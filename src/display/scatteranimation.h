@@ -1,29 +1,41 @@
 #pragma once
 
+#include "common/reelmodel.h"
 #include "game/evententry.h"
+#include "game/spinwatcher.h"
+
+#include <QtGlobal>
+
+#include <array>
 
 namespace vexo {
 
 class GameTimer;
 class ImageList;
-struct GameState;
-struct SpinResult;
 struct ReelArea;
 
 // With two or more specials in view every scatter's box cycles through eight colourings.
-class ScatterAnimation {
+class ScatterAnimation final : public SpinWatcher {
 public:
-    ScatterAnimation(const SpinResult& result, GameState& state, ReelArea& reels, const ImageList& colourings,
-                     GameTimer& Timerscatters, EventEntry& entry);
+    // The parts of the main window it works on.
+    struct Parts {
+        ReelArea& reels;
+        const ImageList& colourings;
+        GameTimer& Timerscatters;
+        EventEntry& entry;
+    };
+    explicit ScatterAnimation(const Parts& parts);
 
     void Timerscatters_Timer();
 
+    void paidSpinPressed() override { m_scatterframe = 0; }
+    void resultShown(const SpinResult& result) override;
+
 private:
-    const SpinResult& m_result;
-    GameState& m_st;
-    ReelArea& m_reels;
-    const ImageList& m_colourings;
+    Parts m_p;
     EntryConnections m_connections;
+    std::array<qint16, kReels + 1> m_scattercell{}; // of the result shown
+    qint16 m_scatterframe = 0;
 };
 
 } // namespace vexo

@@ -3,7 +3,6 @@
 #include "common/machine.h"
 #include "common/spinresult.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
 #include "widgets/imagelist.h"
@@ -14,41 +13,50 @@ constexpr int kFrames = 18;
 constexpr int kCycleTicks = 35;
 } // namespace
 
-WildAnimation::WildAnimation(const Machine& machine, const SpinResult& result, GameState& state,
-                             ReelArea& reels, const ImageList& wilds, GameTimer& Timer4, EventEntry& entry)
-    : m_machine(machine), m_result(result), m_st(state), m_reels(reels), m_wilds(wilds), m_connections(entry)
+WildAnimation::WildAnimation(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(&Timer4, &GameTimer::ticked, [this] { Timer4_Timer(); });
+    m_connections.on(&m_p.Timer4, &GameTimer::ticked, [this] { Timer4_Timer(); });
+}
+
+void WildAnimation::paidSpinPressed()
+{
+    m_wildtick = 0;
+    m_wildframe = 0;
+}
+
+void WildAnimation::resultShown(const SpinResult& result)
+{
+    m_wildcell = result.draw.wildcell;
+    m_specialcount = result.draw.specialcount;
 }
 
 void WildAnimation::Timer4_Timer()
 {
-    GameState& st = m_st;
-    const bool manySpecials = m_result.draw.specialcount >= 2;
+    const bool manySpecials = m_specialcount >= 2;
     // From the first free spin on, the multiplied wild has the boxes.
-    if (manySpecials && m_machine.freespinsplayed() >= 2)
+    if (manySpecials && m_p.machine.freespinsplayed() >= 2)
         return;
 
-    if (st.wildtick >= kCycleTicks)
-        st.wildtick = 0;
-    if (st.wildtick >= kFrames)
-        --st.wildframe;
+    if (m_wildtick >= kCycleTicks)
+        m_wildtick = 0;
+    if (m_wildtick >= kFrames)
+        --m_wildframe;
     else
-        ++st.wildframe;
-    if (st.wildframe > kFrames)
-        st.wildframe = kFrames;
-    ++st.wildtick;
+        ++m_wildframe;
+    if (m_wildframe > kFrames)
+        m_wildframe = kFrames;
+    ++m_wildtick;
 
-    const bool paint = manySpecials || m_machine.freespinstotal() < 1;
+    const bool paint = manySpecials || m_p.machine.freespinstotal() < 1;
     if (!paint)
         return;
     for (int reel = 2; reel <= 4; ++reel) {
-        const int cell = m_result.draw.wildcell[reel];
+        const int cell = m_wildcell[reel];
         if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
-        m_reels.flasher[cell]->setPicture(m_wilds.picture(st.wildframe));
+        m_p.reels.flasher[cell]->setPicture(m_p.wilds.picture(m_wildframe));
         if (manySpecials)
-            m_reels.flasher[cell]->show();
+            m_p.reels.flasher[cell]->show();
     }
 }
 

@@ -6,7 +6,8 @@
 #include "common/soundbank.h"
 #include "game/durations.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/keyboard.h"
+#include "game/ladders.h"
 #include "game/pacer.h"
 #include "game/vexocontrols.h"
 #include "game/vexotimers.h"
@@ -97,9 +98,9 @@ void Gamble::doublebutton_MouseDown()
     panel.pandouble->show();
     panel.gamblewin->hide();
     panel.gamblelose->hide();
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= kLineButtons; ++k)
         bar.payline[k]->setEnabled(false);
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= kBetButtons; ++k) {
         bar.play[k] = false;
         bar.pplay[k]->setEnabled(true);
     }
@@ -108,7 +109,7 @@ void Gamble::doublebutton_MouseDown()
     panel.lblsuit->show();
     showStakes();
     m_p.meters.showCredit(machine.record().bank);
-    m_p.state.keypreview = false;
+    m_p.keyboard.setKeypreview(false);
     m_p.pacer.yield();
 }
 
@@ -117,7 +118,7 @@ void Gamble::giveInputsBack()
     m_p.bar.setBetInputs(true);
     m_p.bar.coinsin->setEnabled(true);
     m_p.pacer.repaintWindow();
-    m_p.state.keypreview = true;
+    m_p.keyboard.setKeypreview(true);
 }
 
 void Gamble::cancelbet_Click()

@@ -8,6 +8,7 @@
 namespace vexo {
 
 class ImageList;
+class Keyboard;
 class Machine;
 class Pacer;
 class PictureBox;
@@ -15,7 +16,6 @@ class Rng;
 class SoundBank;
 struct ButtonBar;
 struct GamblePanel;
-struct GameState;
 struct ReelArea;
 struct TopDisplay;
 struct VexoTimers;
@@ -27,7 +27,6 @@ public:
     // The parts of the main window it works on.
     struct Parts {
         Machine& machine;
-        GameState& state;
         GamblePanel& panel;
         ButtonBar& bar;
         ReelArea& reels;
@@ -37,6 +36,7 @@ public:
         const ImageList& cards;
         Pacer& pacer;
         Rng& rng;
+        Keyboard& keyboard;
         EventEntry& entry;
     };
     explicit Gamble(const Parts& parts);

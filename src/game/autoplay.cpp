@@ -4,10 +4,11 @@
 #include "common/playerrecord.h"
 #include "common/ports.h"
 #include "common/vocabulary.h"
+#include "game/durations.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/keyboard.h"
+#include "game/ladders.h"
 #include "game/pacer.h"
-#include "game/spinchain.h"
 #include "game/vexocontrols.h"
 #include "game/vexotimers.h"
 
@@ -43,7 +44,7 @@ void Autoplay::autoplayon_MouseDown()
     SettingsStore& store = m_p.store;
 
     m_p.bar.autoplayon->setShown(false);
-    m_p.state.keypreview = false;
+    m_p.keyboard.setKeypreview(false);
     qint64 stored = 0;
     if (parseDecimal(store.read(kNoticeSection, kNoticeKey), std::numeric_limits<qint16>::min(),
                      std::numeric_limits<qint16>::max(), stored))
@@ -57,9 +58,9 @@ void Autoplay::autoplayon_MouseDown()
     const int k = betButtonOf(m_p.machine.betperline());
     if (k == 0)
         return;
-    m_p.state.autoplaymode = kAutoplayOn;
+    m_autoplaymode = kOn;
     m_p.bar.autoplayoff->setEnabled(true);
-    m_p.spin.play_Click(k);
+    m_p.bar.play.press(k);
 }
 
 void Autoplay::autoplayon_MouseUp()
@@ -72,14 +73,14 @@ void Autoplay::autoplayoff_MouseDown()
     ButtonBar& bar = m_p.bar;
     bar.autoplayoff->setShown(false);
     // Off at once, so that no further spin starts during the yield.
-    m_p.state.autoplaymode = 0;
+    m_autoplaymode = 0;
     m_p.pacer.yield();
-    m_p.state.autoplaymode = 0;
+    m_autoplaymode = 0;
     bar.setBetInputs(true);
     bar.coinsin->setEnabled(true);
     bar.notes->setEnabled(true);
     m_p.timers.tmrautospin->off();
-    m_p.state.keypreview = true;
+    m_p.keyboard.setKeypreview(true);
 }
 
 void Autoplay::autoplayoff_MouseUp()
@@ -89,9 +90,9 @@ void Autoplay::autoplayoff_MouseUp()
 
 void Autoplay::tmrautospin_Timer()
 {
-    GameState& st = m_p.state;
-    const auto due = [&] {
-        return st.autoplaymode > 0 && st.tickcount >= st.autospindelay && m_p.machine.maySpin();
+    // The next spin waits for the reels to have rested a while.
+    const auto due = [this] {
+        return isOn() && m_tickcount >= ticks::autospindelay && m_p.machine.maySpin();
     };
     if (!due())
         return;
@@ -103,16 +104,15 @@ void Autoplay::tmrautospin_Timer()
         if (!due())
             return;
     }
-    st.tickcount = 0;
+    m_tickcount = 0;
     if (k != 0)
-        m_p.spin.play_Click(k);
+        m_p.bar.play.press(k);
 }
 
 void Autoplay::tmrtick_Timer()
 {
-    GameState& st = m_p.state;
-    if (st.tickcount < std::numeric_limits<qint16>::max())
-        ++st.tickcount;
+    if (m_tickcount < std::numeric_limits<qint16>::max())
+        ++m_tickcount;
 }
 
 } // namespace vexo

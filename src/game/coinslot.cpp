@@ -4,7 +4,7 @@
 #include "common/soundbank.h"
 #include "game/durations.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/keyboard.h"
 #include "game/pacer.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
@@ -59,9 +59,10 @@ void CoinSlot::tmrcoins_Timer()
     bar.dollar1->hide();
     bar.halfcoin1->show();
     m_p.banners.pannomoney->hide();
-    insert(kCoinStep);
+    if (m_p.machine.insert(kCoinStep))
+        m_p.meters.showCredit(m_p.machine.record().bank);
     m_p.pacer.repaintWindow();
-    m_p.state.keypreview = true;
+    m_p.keyboard.setKeypreview(true);
 }
 
 void CoinSlot::notes_MouseDown()
@@ -74,22 +75,15 @@ void CoinSlot::notes_MouseDown()
     if (!machine.takesNotes())
         return;
     m_p.sounds.stop();
-    insert(kNote);
+    if (m_p.machine.insertNote(kNote))
+        m_p.meters.showCredit(m_p.machine.record().bank);
     m_p.banners.pannomoney->hide();
-    m_p.state.keypreview = true;
+    m_p.keyboard.setKeypreview(true);
 }
 
 void CoinSlot::notes_MouseUp()
 {
     m_p.bar.notes->setShown(true);
-}
-
-bool CoinSlot::insert(int coins)
-{
-    if (!m_p.machine.insert(coins))
-        return false;
-    m_p.meters.showCredit(m_p.machine.record().bank);
-    return true;
 }
 
 } // namespace vexo

@@ -5,12 +5,12 @@
 namespace vexo {
 
 class GameTimer;
+class Keyboard;
 class Machine;
 class Pacer;
 class SoundBank;
 struct Banners;
 struct ButtonBar;
-struct GameState;
 struct TopDisplay;
 
 // The coins button (350 coins in a three-second animation) and the notes button (5000 at once).
@@ -19,7 +19,6 @@ public:
     // The parts of the main window it works on.
     struct Parts {
         Machine& machine;
-        GameState& state;
         TopDisplay& meters;
         ButtonBar& bar;
         Banners& banners;
@@ -27,6 +26,7 @@ public:
         GameTimer& tmrlineflash;
         SoundBank& sounds;
         Pacer& pacer;
+        Keyboard& keyboard;
         EventEntry& entry;
     };
     explicit CoinSlot(const Parts& parts);
@@ -38,9 +38,6 @@ public:
     void tmrcoins_Timer();
 
 private:
-    // Credits coins inserted; refused whole when the credit or the inserted total would overflow.
-    bool insert(int coins);
-
     Parts m_p;
     EntryConnections m_connections;
     short m_coinframe = 0;

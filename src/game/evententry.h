@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace vexo {
@@ -24,11 +25,16 @@ public:
     // How many handlers are under way, the outermost included.
     int depth() const { return m_depth; }
 
-    // Runs handler through the entry on every emission of signal, for as long as context lives.
+    // Runs handler through the entry on every emission of signal, for as long as context lives; a handler
+    // that takes arguments gets the signal's.
     template <typename Sender, typename Signal, typename Handler>
     void connect(Sender* sender, Signal signal, const QObject* context, Handler handler)
     {
-        QObject::connect(sender, signal, context, [this, handler] { handle(handler); });
+        if constexpr (std::is_invocable_v<Handler>)
+            QObject::connect(sender, signal, context, [this, handler] { handle(handler); });
+        else
+            QObject::connect(sender, signal, context,
+                             [this, handler](auto... args) { handle([&] { handler(args...); }); });
     }
 
 private:

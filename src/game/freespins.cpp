@@ -4,12 +4,15 @@
 #include "common/money.h"
 #include "common/soundbank.h"
 #include "common/spinresult.h"
+#include "game/autoplay.h"
 #include "game/durations.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/keyboard.h"
+#include "game/ladders.h"
 #include "game/pacer.h"
 #include "game/vexocontrols.h"
 #include "game/vexotimers.h"
+#include "game/wincounter.h"
 
 namespace vexo {
 namespace {
@@ -23,6 +26,7 @@ constexpr int kBannerSteps = 24; // a smooth slide of about a third of a second
 
 FreeSpins::FreeSpins(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
+    m_connections.on(m_p.timers.Timerrespin, &GameTimer::ticked, [this] { Timerrespin_Timer(); });
     m_connections.on(m_p.timers.tmrfrees, &GameTimer::ticked, [this] { tmrfrees_Timer(); });
     m_connections.on(m_p.banners.takewin, &CommandButton::clicked, [this] { takewin_Click(); });
 }
@@ -61,7 +65,7 @@ void FreeSpins::award(const SpinResult& result)
     setCaption(meters.lblwin, dollartext(machine.thiswin()));
     setCaption(meters.Lblcurrentwin, coinText(machine.thiswin()));
     bar.btnoptions->setEnabled(false);
-    m_p.state.keypreview = false;
+    m_p.keyboard.setKeypreview(false);
     m_p.pacer.yield();
     if (machine.freespinsplayed() <= 0)
         m_p.sounds.playLooped(Sound::freeSpinMusic);
@@ -104,7 +108,7 @@ void FreeSpins::progress(const SpinResult& result)
         return;
     }
     m_p.timers.Timerwincounter->on();
-    m_p.state.tickcount = 0;
+    m_p.autoplay.resetTickcount();
 }
 
 void FreeSpins::seriesEnd()
@@ -119,7 +123,7 @@ void FreeSpins::seriesEnd()
     banners.freespinscompleted1->show();
     banners.spinsleft->hide();
     m_p.bar.btnoptions->setEnabled(true);
-    if (m_p.state.autoplaymode == kAutoplayOn) {
+    if (m_p.autoplay.isOn()) {
         // Collected at once; the total stays standing in the win meter until the next spin.
         timers.tmrautospin->on();
         takewin_Click();
@@ -129,7 +133,22 @@ void FreeSpins::seriesEnd()
     setCaption(m_p.meters.Lblcurrentwin, coinText(m_p.machine.thiswin()));
     banners.takewin->setEnabled(true);
     banners.takewin->show();
-    m_p.state.tickcount = 0;
+    m_p.autoplay.resetTickcount();
+}
+
+void FreeSpins::Timerrespin_Timer()
+{
+    m_p.pacer.yield();
+    const Machine& machine = m_p.machine;
+    if (m_p.autoplay.tickcount() <= ticks::respin || !machine.maySpin())
+        return;
+    m_p.banners.showSpinsLeft(machine.spinsLeft());
+    setCaption(m_p.meters.Lblcurrentwin, QString());
+    m_p.autoplay.resetTickcount();
+    m_p.bar.play.press(betButtonOf(machine.betperline()));
+    // A series given up in that press has given the keys back already.
+    if (machine.seriesUnderWay())
+        m_p.keyboard.setKeypreview(false);
 }
 
 void FreeSpins::tmrfrees_Timer()
@@ -174,15 +193,14 @@ void FreeSpins::giveUp()
 void FreeSpins::showCollected(qint32 total)
 {
     Machine& machine = m_p.machine;
-    GameState& st = m_p.state;
     ButtonBar& bar = m_p.bar;
     Banners& banners = m_p.banners;
     TopDisplay& meters = m_p.meters;
 
     m_p.sounds.play(Sound::seriesCollected);
-    st.keycount = 0;
-    st.wincounted = 0;
-    st.winstep = st.tickcount = 0;
+    m_p.keyboard.resetKeycount();
+    m_p.winCounter.forget();
+    m_p.autoplay.resetTickcount();
     meters.showWin(total);
     meters.showCredit(machine.record().bank);
     banners.spinsleft->hide();
@@ -198,7 +216,7 @@ void FreeSpins::showCollected(qint32 total)
     bar.coinsin->setEnabled(true);
     banners.takewin->setEnabled(false);
     banners.takewin->hide();
-    if (st.autoplaymode > 0) {
+    if (m_p.autoplay.isOn()) {
         bar.btnoptions->setEnabled(false);
         bar.autoplayoff->setEnabled(true);
         bar.autoplayon->setShown(false);
@@ -214,7 +232,7 @@ void FreeSpins::showCollected(qint32 total)
     bar.doublebutton->setShown(true);
     machine.offerGamble();
     bar.doublebutton->setEnabled(machine.gambleOffered());
-    st.keypreview = true;
+    m_p.keyboard.setKeypreview(true);
 }
 
 } // namespace vexo

@@ -4,30 +4,35 @@
 
 namespace vexo {
 
+class Autoplay;
+class Keyboard;
 class Machine;
 class Pacer;
 class SoundBank;
+class WinCounter;
 struct Banners;
 struct ButtonBar;
-struct GameState;
 struct SpinResult;
 struct TopDisplay;
 struct VexoTimers;
 
-// The free-spin series: the award, the progress of every spin of a series, its end with its banners,
-// and the collect of the series total. The spin chain tells it where a spin awards or plays one.
+// The free-spin series: the award, the free-spin run that presses its spins, the progress of every spin
+// of a series, its end with its banners, and the collect of the series total. The spin chain tells it
+// where a spin awards or plays one.
 class FreeSpins {
 public:
     // The parts of the main window it works on.
     struct Parts {
         Machine& machine;
-        GameState& state;
         TopDisplay& meters;
         ButtonBar& bar;
         Banners& banners;
         const VexoTimers& timers;
         SoundBank& sounds;
         Pacer& pacer;
+        Autoplay& autoplay;
+        Keyboard& keyboard;
+        WinCounter& winCounter;
         EventEntry& entry;
     };
     explicit FreeSpins(const Parts& parts);
@@ -39,6 +44,8 @@ public:
     // The series cannot go on: its total is collected at once, as at an exit.
     void giveUp();
 
+    // The free-spin run: the next free spin once the reels have rested long enough.
+    void Timerrespin_Timer();
     void tmrfrees_Timer();
     void takewin_Click();
 

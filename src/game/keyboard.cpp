@@ -3,9 +3,8 @@
 #include "common/machine.h"
 #include "common/soundbank.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/ladders.h"
 #include "game/pacer.h"
-#include "game/spinchain.h"
 #include "game/vexocontrols.h"
 
 #include <QKeyEvent>
@@ -26,7 +25,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event)
         return false;
     // Qt shows a key to the filters before it drops it at a disabled window: behind a secondary window
     // the keys are not the game's.
-    if (!m_p.window.isEnabled() || !m_p.state.keypreview)
+    if (!m_p.window.isEnabled() || !m_keypreview)
         return false;
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.isEmpty())
@@ -42,7 +41,6 @@ void Keyboard::Form_KeyPress(int KeyAscii)
     // A Space that may not spin now presses nothing and leaves every input as it was.
     if (KeyAscii == kSpace && !machine.maySpin())
         return;
-    GameState& st = m_p.state;
     if (machine.freespinmode())
         return;
     if (!machine.spinRunning() && !machine.covers()) {
@@ -52,14 +50,14 @@ void Keyboard::Form_KeyPress(int KeyAscii)
         return;
     }
     m_p.bar.autoplayon->setEnabled(false);
-    if (++st.keycount > 1)
+    if (++m_keycount > 1)
         return;
     if (KeyAscii == kSpace) {
         const int k = betButtonOf(machine.betperline());
         if (k != 0 && machine.maySpin())
-            m_p.spin.play_Click(k);
+            m_p.bar.play.press(k);
     }
-    st.keycount = 0;
+    m_keycount = 0;
 }
 
 } // namespace vexo

@@ -10,13 +10,11 @@ class EventEntry;
 class Machine;
 class Pacer;
 class SoundBank;
-class SpinChain;
 struct Banners;
 struct ButtonBar;
-struct GameState;
 
 // Space spins at the current bet while keyboard spinning is on. It hears the keys typed over the main
-// window.
+// window, and keeps whether they reach the game and how many it is handling.
 class Keyboard : public QObject {
     Q_OBJECT
 public:
@@ -24,15 +22,22 @@ public:
     struct Parts {
         QWidget& window;
         const Machine& machine;
-        GameState& state;
         ButtonBar& bar;
         Banners& banners;
         SoundBank& sounds;
         Pacer& pacer;
-        SpinChain& spin;
         EventEntry& entry;
     };
     explicit Keyboard(const Parts& parts);
+
+    // Keyboard spinning (the main window's key preview): whether keys reach the key handler. The parts
+    // that switch it are the ones the game's rules name: autoplay, the series, the spin's end, the coins
+    // and notes, the gamble and the payline view.
+    bool keypreview() const { return m_keypreview; }
+    void setKeypreview(bool on) { m_keypreview = on; }
+    // The keys counted so far are done with: a spin has been unlocked, or a series collected.
+    void resetKeycount() { m_keycount = 0; }
+    qint16 keycount() const { return m_keycount; }
 
     // KeyAscii is the typed character.
     void Form_KeyPress(int KeyAscii);
@@ -42,6 +47,8 @@ protected:
 
 private:
     Parts m_p;
+    bool m_keypreview = true;
+    qint16 m_keycount = 0; // keys being handled: a key acts only while it is the only one
 };
 
 } // namespace vexo

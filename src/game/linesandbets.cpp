@@ -2,9 +2,8 @@
 
 #include "common/machine.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
+#include "game/ladders.h"
 #include "game/pacer.h"
-#include "game/spinchain.h"
 #include "game/vexocontrols.h"
 #include "game/vexotimers.h"
 #include "widgets/imagelist.h"
@@ -14,11 +13,11 @@ namespace vexo {
 LinesAndBets::LinesAndBets(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
     m_connections.on(m_p.timers.tmrshowbuttons, &GameTimer::ticked, [this] { tmrshowbuttons_Timer(); });
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= kLineButtons; ++k) {
         m_connections.on(m_p.bar.payline[k], &PictureButton::pressed, [this, k] { payline_MouseDown(k); });
         m_connections.on(m_p.bar.payline[k], &PictureButton::released, [this, k] { payline_MouseUp(k); });
     }
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= kBetButtons; ++k) {
         m_connections.on(m_p.bar.pplay[k], &PictureButton::pressed, [this, k] { pplay_MouseDown(k); });
         m_connections.on(m_p.bar.pplay[k], &PictureButton::released, [this, k] { pplay_MouseUp(k); });
     }
@@ -32,18 +31,16 @@ void LinesAndBets::payline_MouseDown(int Index)
         return;
     ReelArea& reels = m_p.reels;
     const ImageList& linepics = m_p.linepics;
-    qint16& counter = m_p.state.counter;
     const int lines = machine.howmanylines();
 
     m_p.bar.payline[Index]->setShown(false);
-    for (counter = 1; counter <= kPaylines; ++counter)
-        reels.lin[counter]->setPicture(linepics.picture(counter));
+    for (int line = 1; line <= kPaylines; ++line)
+        reels.lin[line]->setPicture(linepics.picture(line));
     reels.lin[kMarkers]->setPicture(linepics.picture(1));
     // The lines not played show their grey numbers.
-    for (counter = lines + 1; counter <= kPaylines; ++counter)
-        reels.lin[counter]->setPicture(linepics.picture(counter + kPaylines));
-    for (counter = 1; counter <= kCells; ++counter)
-        reels.flasher[counter]->hide();
+    for (int line = lines + 1; line <= kPaylines; ++line)
+        reels.lin[line]->setPicture(linepics.picture(line + kPaylines));
+    reels.hideHighlightBoxes();
 }
 
 void LinesAndBets::payline_MouseUp(int Index)
@@ -57,7 +54,7 @@ void LinesAndBets::pplay_MouseDown(int Index)
     if (!m_p.machine.maySpin())
         return;
     m_p.bar.pplay[Index]->setShown(false);
-    m_p.spin.play_Click(Index);
+    m_p.bar.play.press(Index);
 }
 
 void LinesAndBets::pplay_MouseUp(int Index)
@@ -68,7 +65,7 @@ void LinesAndBets::pplay_MouseUp(int Index)
 void LinesAndBets::tmrshowbuttons_Timer()
 {
     ButtonBar& bar = m_p.bar;
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= kBetButtons; ++k)
         bar.pplay[k]->setShown(true);
     bar.btnoptions->setShown(true);
     bar.autoplayon->setShown(true);

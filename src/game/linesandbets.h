@@ -7,9 +7,7 @@ namespace vexo {
 class ImageList;
 class Machine;
 class Pacer;
-class SpinChain;
 struct ButtonBar;
-struct GameState;
 struct ReelArea;
 struct VexoTimers;
 
@@ -19,13 +17,11 @@ public:
     // The parts of the main window it works on.
     struct Parts {
         Machine& machine;
-        GameState& state;
         ReelArea& reels;
         ButtonBar& bar;
         const VexoTimers& timers;
         const ImageList& linepics;
         Pacer& pacer;
-        SpinChain& spin;
         EventEntry& entry;
     };
     explicit LinesAndBets(const Parts& parts);

@@ -7,12 +7,15 @@
 #include "common/soundbank.h"
 #include "common/vocabulary.h"
 #include "common/wintables.h"
+#include "game/autoplay.h"
 #include "game/durations.h"
 #include "game/evententry.h"
 #include "game/freespins.h"
-#include "game/gamestate.h"
+#include "game/keyboard.h"
+#include "game/ladders.h"
 #include "game/pacer.h"
 #include "game/paylinesegments.h"
+#include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
 #include "game/vexotimers.h"
 #include "widgets/imagelist.h"
@@ -51,18 +54,18 @@ private:
 
 } // namespace
 
-SpinChain::SpinChain(const Parts& parts) : m_p(parts), m_result(parts.result), m_connections(parts.entry)
+SpinChain::SpinChain(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(m_p.timers.Timerrespin, &GameTimer::ticked, [this] { Timerrespin_Timer(); });
+    // Pressed from code, a hidden button runs the spin at once, inside the handler that pressed it.
+    m_connections.on(&m_p.bar.play, &HiddenBetButtons::clicked, [this](int Index) { play_Click(Index); });
 }
 
 void SpinChain::play_Click(int Index)
 {
     Machine& machine = m_p.machine;
-    if (Index < 1 || Index > 6 || !machine.maySpin())
+    if (Index < 1 || Index > kBetButtons || !machine.maySpin())
         return;
     const SpinScope running(machine);
-    GameState& st = m_p.state;
     ButtonBar& bar = m_p.bar;
 
     bar.pplay[Index]->setShown(false);
@@ -71,10 +74,8 @@ void SpinChain::play_Click(int Index)
 
     if (!machine.freespinmode()) {
         m_p.sounds.play(Sound::bet);
-        st.tickcount = 0;
-        st.scatterframe = st.wildbase = st.wildstep = st.wildframe = st.wildpicture = 0;
-        st.currentline = st.wildtick = 0;
-        st.wincounted = 0;
+        m_p.autoplay.resetTickcount();
+        m_p.presentation.paidSpinPressed();
         machine.setBet(kBetLadder[Index]);
         if (!machine.covers()) {
             refuse();
@@ -115,7 +116,7 @@ void SpinChain::refuseUnbookable()
 {
     if (m_p.machine.freespinmode()) {
         // The free-spin run would press again for ever, and autoplay after it.
-        m_p.state.autoplaymode = 0;
+        m_p.autoplay.end();
         m_p.series.giveUp();
         m_p.messages.show(kSeriesGivenUp, MessageStyle::information, kMessageTitle);
         return;
@@ -134,14 +135,14 @@ void SpinChain::releaseInputs()
     ButtonBar& bar = m_p.bar;
     bar.coinsin->setEnabled(true);
     bar.notes->setEnabled(true);
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= kBetButtons; ++k) {
         bar.play[k] = false;
         bar.pplay[k]->setEnabled(true);
     }
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= kLineButtons; ++k)
         bar.payline[k]->setEnabled(true);
     // Autoplay ends: it would press again at every tick.
-    m_p.state.autoplaymode = 0;
+    m_p.autoplay.end();
 }
 
 void SpinChain::lockInputs()
@@ -161,34 +162,16 @@ void SpinChain::lockInputs()
 
 void SpinChain::unlockInputs()
 {
-    GameState& st = m_p.state;
     ButtonBar& bar = m_p.bar;
-    qint16& counter = st.counter;
-    st.keycount = 0;
+    m_p.keyboard.resetKeycount();
     bar.autoplayon->setEnabled(true);
-    for (counter = 1; counter <= kPaylines; ++counter)
-        m_p.reels.lin[counter]->setEnabled(false);
-    if (st.autoplaymode != 0)
+    for (int line = 1; line <= kPaylines; ++line)
+        m_p.reels.lin[line]->setEnabled(false);
+    if (m_p.autoplay.isOn())
         return;
     bar.setBetInputs(true);
     bar.coinsin->setEnabled(true);
     bar.notes->setEnabled(true);
-}
-
-void SpinChain::Timerrespin_Timer()
-{
-    m_p.pacer.yield();
-    GameState& st = m_p.state;
-    const int k = betButtonOf(m_p.machine.betperline());
-    if (st.tickcount <= ticks::respin || !m_p.machine.maySpin())
-        return;
-    m_p.banners.showSpinsLeft(m_p.machine.spinsLeft());
-    setCaption(m_p.meters.Lblcurrentwin, QString());
-    st.tickcount = 0;
-    play_Click(k);
-    // A series given up in that press has given the keys back already.
-    if (m_p.machine.seriesUnderWay())
-        st.keypreview = false;
 }
 
 void SpinChain::spinreel1()
@@ -201,10 +184,8 @@ void SpinChain::spinreel1()
 
 void SpinChain::spinReset()
 {
-    GameState& st = m_p.state;
     ReelArea& reels = m_p.reels;
     const VexoTimers& timers = m_p.timers;
-    qint16& counter = st.counter;
 
     m_p.machine.withdrawGambleOffer();
     m_p.bar.doublebutton->setEnabled(false);
@@ -215,17 +196,17 @@ void SpinChain::spinReset()
     timers.Timer4->off();
     timers.timerwild->off();
     m_result = {};
+    m_p.presentation.reelsReset();
     timers.Timerrespin->off();
-    for (counter = 1; counter <= kPaylines; ++counter)
-        reels.lin[counter]->setShown(true);
     // Line 1's second marker too: a flash cut short on a lit tick of line 1 left it switched off.
-    reels.lin[kMarkers]->setShown(true);
+    for (int marker = 1; marker <= kMarkers; ++marker)
+        reels.lin[marker]->setShown(true);
     m_p.segments.hide();
     m_p.pacer.yield();
     const QPixmap tile = m_p.tiles.picture(kTile);
-    for (counter = 1; counter <= kCells; ++counter) {
-        reels.flasher[counter]->hide();
-        reels.flasher[counter]->setPicture(tile);
+    for (int cell = 1; cell <= kCells; ++cell) {
+        reels.flasher[cell]->hide();
+        reels.flasher[cell]->setPicture(tile);
     }
     m_p.pacer.yield();
     m_p.pacer.yield();
@@ -241,7 +222,6 @@ void SpinChain::drawReels()
 
 bool SpinChain::evaluatespin()
 {
-    GameState& st = m_p.state;
     Machine& machine = m_p.machine;
     const VexoTimers& timers = m_p.timers;
 
@@ -253,19 +233,14 @@ bool SpinChain::evaluatespin()
     const int lines = machine.howmanylines();
     m_result.pays = evaluatePays(m_result.draw, lines, machine.betperline());
     const qint32 win = m_result.pays.win;
-    st.currentline = static_cast<qint16>(lines + 1);
 
-    // Stage 3.
-    if (win > 0)
-        st.winstep = 1;
+    // Stage 3 (the first step of the count-up) is the win counter's, once the result stands.
 
     // Stage 4: booking and payout control. A result taken back is drawn again from the start.
     Machine::Booking booking = Machine::Booking::refused;
     if (machine.freespinmode()) {
-        const MultiplierDraw multiplier = freeSpinMultiplier(m_result, machine.wildmultiplier(), m_p.rng);
-        if (multiplier.drawn)
-            st.wildpicture = multiplierSignEnd(multiplier.factor);
-        booking = machine.bookFreeSpin(win, multiplier.factor, m_p.rng);
+        m_result.multiplier = freeSpinMultiplier(m_result, machine.wildmultiplier(), m_p.rng);
+        booking = machine.bookFreeSpin(win, m_result.multiplier.factor, m_p.rng);
     } else {
         booking = machine.bookPaidSpin(win, m_p.rng);
     }
@@ -285,13 +260,13 @@ bool SpinChain::evaluatespin()
     if (!machine.freespinmode()) {
         m_p.sounds.play(winSound(machine.thiswin()));
         m_p.pacer.yield();
-        if (st.autoplaymode == kAutoplayOn)
+        if (m_p.autoplay.isOn())
             timers.tmrautospin->on();
         m_p.pacer.yield();
     }
-    st.autospindelay = ticks::autospindelay;
 
-    // Stage 7: the presentation timers.
+    // Stage 7: the presentation timers, each part of it starting its own show of the result.
+    m_p.presentation.resultShown(m_result);
     if (machine.freespinmode())
         timers.timerwild->on();
     if (m_result.draw.specialcount > 1)
@@ -354,7 +329,6 @@ void SpinChain::playStopSound(int reel)
 
 void SpinChain::normalEnd()
 {
-    GameState& st = m_p.state;
     Machine& machine = m_p.machine;
     TopDisplay& meters = m_p.meters;
 
@@ -365,12 +339,12 @@ void SpinChain::normalEnd()
     } else {
         m_p.timers.Timerwincounter->on();
     }
-    if (machine.thiswin() > 0 && machine.freespinstotal() < 1 && st.autoplaymode == 0) {
+    if (machine.thiswin() > 0 && machine.freespinstotal() < 1 && !m_p.autoplay.isOn()) {
         machine.offerGamble();
         m_p.bar.doublebutton->setEnabled(machine.gambleOffered());
     }
-    st.keypreview = true;
-    st.tickcount = 0;
+    m_p.keyboard.setKeypreview(true);
+    m_p.autoplay.resetTickcount();
     m_p.bar.btnoptions->setEnabled(true);
 }
 

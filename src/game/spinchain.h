@@ -6,32 +6,32 @@
 
 namespace vexo {
 
+class Autoplay;
 class FreeSpins;
 class ImageList;
+class Keyboard;
 class Machine;
 class MessageBox;
 class Pacer;
 class PaylineSegments;
 class Rng;
 class SoundBank;
+class SpinWatcher;
 struct Banners;
 struct ButtonBar;
-struct GameState;
 struct ReelArea;
 struct TopDisplay;
 struct VexoTimers;
 
 // Every spin, paid or free: the press of a hidden bet button, the lock, the reel draw, the evaluation
-// with its booking and payout control, the reel animation, the presentation and the unlock. It writes
-// the spin's result, which the win display reads, and tells the free-spin series where a spin awards or
-// plays one. The free-spin run presses its spins here too.
+// with its booking and payout control, the reel animation, the presentation and the unlock. It keeps the
+// spin's result, tells the parts that show it where a spin and its result begin, and tells the free-spin
+// series where a spin awards or plays one.
 class SpinChain {
 public:
     // The parts of the main window it works on.
     struct Parts {
         Machine& machine;
-        GameState& state;
-        SpinResult& result; // empty from the start of a spin until its draw
         ReelArea& reels;
         TopDisplay& meters;
         ButtonBar& bar;
@@ -44,18 +44,22 @@ public:
         Rng& rng;
         MessageBox& messages;
         FreeSpins& series;
+        Autoplay& autoplay;
+        Keyboard& keyboard;
+        SpinWatcher& presentation;
         EventEntry& entry;
     };
     explicit SpinChain(const Parts& parts);
 
     // The Click of hidden bet button play(Index), 1..6; pressed from code whatever its enabled state.
     void play_Click(int Index);
-    // The free-spin run: the next free spin once the reels have rested long enough.
-    void Timerrespin_Timer();
 
     // The draw and its evaluation, drawn again within the same press while the payout control takes
     // the result back; only the result that stands is shown.
     void spinreel1();
+
+    // Empty from the start of a spin until its draw and evaluation fill it.
+    const SpinResult& result() const { return m_result; }
 
 private:
     // The nine stages of the evaluation; false when payout control took the result back.
@@ -73,8 +77,8 @@ private:
     void normalEnd();
 
     Parts m_p;
-    SpinResult& m_result;
     EntryConnections m_connections;
+    SpinResult m_result;
 };
 
 } // namespace vexo

@@ -134,7 +134,7 @@ struct FaceEntry {
     const char* tip;
 };
 
-constexpr FaceEntry kLineButtons[5] = {
+constexpr FaceEntry kLineFaces[kLineButtons] = {
     {{620, 180, 915, 615}, "payline1", "Play 1 line"},
     {{1575, 180, 900, 630}, "payline2", "play 5 lines"},
     {{2520, 180, 885, 615}, "payline3", "play 10 lines"},
@@ -142,7 +142,7 @@ constexpr FaceEntry kLineButtons[5] = {
     {{4455, 180, 840, 630}, "payline5", "play ALL lines"},
 };
 
-constexpr FaceEntry kBetFaces[6] = {
+constexpr FaceEntry kBetFaces[kBetButtons] = {
     {{465, 810, 945, 660}, "pplay1", "Bet 1 coin per line"},
     {{1460, 810, 930, 660}, "pplay2", "Bet 2 coins per line"},
     {{2440, 810, 900, 660}, "pplay3", "Bet 3 coins per line"},
@@ -205,7 +205,8 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
         for (int r = 1; r <= kRows; ++r) {
             const int cell = cellOf(reel, static_cast<Row>(r));
             const QRect place = rectOf({0, (r - 1) * kCellTwips, kCellTwips, kCellTwips});
-            ui.flasher[cell] = ui.reels->addCellPicture(place.translated(ui.reels->reelWindow(reel).topLeft()));
+            ui.flasher[cell] =
+                ui.reels->addCellPicture(place.translated(ui.reels->reelWindow(reel).topLeft()));
         }
 
     for (const MarkerPlace& m : kMarkerPlaces) {
@@ -235,11 +236,11 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     // Button bar.
     ui.panfreespin = sizedToPicture(window, 0, 6960, "buttonbar");
     ui.panfreespin->setToolTip(QStringLiteral("For ease  use SPACE BAR to spin reels"));
-    for (int k = 1; k <= 5; ++k) {
-        const FaceEntry& e = kLineButtons[k - 1];
+    for (int k = 1; k <= kLineButtons; ++k) {
+        const FaceEntry& e = kLineFaces[k - 1];
         ui.payline[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
     }
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= kBetButtons; ++k) {
         const FaceEntry& e = kBetFaces[k - 1];
         ui.pplay[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
         ui.play[k] = true;

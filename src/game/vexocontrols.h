@@ -4,6 +4,7 @@
 // as the game counts them (setspeed-like arrays from 0 do not occur here).
 
 #include "common/reelmodel.h"
+#include "game/ladders.h"
 #include "widgets/commandbutton.h"
 #include "widgets/linemarker.h"
 #include "widgets/look.h"
@@ -52,10 +53,27 @@ struct TopDisplay {
     void showWin(qint32 amount);
 };
 
+// The six hidden bet buttons play(1..6). Never seen, they keep only their enabled state, and a press from
+// code (by a bet face, the keyboard, autoplay or the free-spin run) runs their one Click handler at once,
+// whatever that state: the spin.
+class HiddenBetButtons : public QObject {
+    Q_OBJECT
+public:
+    bool& operator[](int Index) { return m_enabled[Index]; }
+    bool operator[](int Index) const { return m_enabled[Index]; }
+    void press(int Index) { emit clicked(Index); }
+
+signals:
+    void clicked(int Index);
+
+private:
+    std::array<bool, kBetButtons + 1> m_enabled{};
+};
+
 struct ButtonBar {
     PictureBox* panfreespin = nullptr;
-    std::array<PictureButton*, 6> payline{};
-    std::array<PictureButton*, 7> pplay{};
+    std::array<PictureButton*, kLineButtons + 1> payline{};
+    std::array<PictureButton*, kBetButtons + 1> pplay{};
     PictureButton* autoplayon = nullptr;
     PictureButton* autoplayoff = nullptr;
     PictureButton* btnoptions = nullptr;
@@ -65,17 +83,16 @@ struct ButtonBar {
     PictureBox* halfcoin1 = nullptr;
     PictureBox* dollar1 = nullptr;
 
-    // the hidden bet buttons are never seen: only their enabled state is kept
-    std::array<bool, 7> play{};
+    HiddenBetButtons play;
 
     // The choice of lines and bet: the hidden bet buttons, the bet faces and the line buttons.
     void setBetInputs(bool enabled)
     {
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = 1; k <= kBetButtons; ++k) {
             play[k] = enabled;
             pplay[k]->setEnabled(enabled);
         }
-        for (int k = 1; k <= 5; ++k)
+        for (int k = 1; k <= kLineButtons; ++k)
             payline[k]->setEnabled(enabled);
     }
 };

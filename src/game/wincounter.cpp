@@ -2,9 +2,9 @@
 
 #include "common/machine.h"
 #include "common/money.h"
+#include "common/spinresult.h"
 #include "common/wintables.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
 #include "game/pacer.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
@@ -24,7 +24,6 @@ void WinCounter::Timerwincounter_Timer()
     // A spin that started in the yield stopped the count-up: what this tick would show is gone.
     if (!m_p.Timerwincounter.isOn())
         return;
-    GameState& st = m_p.state;
     TopDisplay& meters = m_p.meters;
     const Machine& machine = m_p.machine;
 
@@ -32,8 +31,7 @@ void WinCounter::Timerwincounter_Timer()
         meters.showWin(machine.freespinwin());
         m_p.Timerwincounter.off();
         setCaption(meters.Lblcurrentwin, coinText(machine.thiswin()));
-        st.wincounted = 0;
-        st.winstep = 0;
+        forget();
         m_p.banners.takewin->setEnabled(false);
         m_p.pacer.yield();
         m_p.Timerrespin.on();
@@ -42,18 +40,36 @@ void WinCounter::Timerwincounter_Timer()
 
     const qint32 thiswin = machine.thiswin();
     if (machine.record().winroll == 0)
-        st.wincounted = thiswin;
+        m_wincounted = thiswin;
     // Shown only, never credited: it stops at the win.
-    st.wincounted = static_cast<qint32>(std::min<qint64>(qint64(st.wincounted) + st.winstep, thiswin));
-    st.winstep = static_cast<qint16>(countupStep(st.wincounted));
-    if (st.wincounted < thiswin) {
-        meters.showWin(st.wincounted);
+    m_wincounted = static_cast<qint32>(std::min<qint64>(qint64(m_wincounted) + m_winstep, thiswin));
+    m_winstep = static_cast<qint16>(countupStep(m_wincounted));
+    if (m_wincounted < thiswin) {
+        meters.showWin(m_wincounted);
         return;
     }
     meters.showWin(thiswin);
     meters.showCredit(machine.record().bank);
     m_p.Timerwincounter.off();
-    st.wincounted = 0;
+    m_wincounted = 0;
+}
+
+void WinCounter::forget()
+{
+    m_wincounted = 0;
+    m_winstep = 0;
+}
+
+void WinCounter::paidSpinPressed()
+{
+    m_wincounted = 0;
+}
+
+void WinCounter::resultShown(const SpinResult& result)
+{
+    // A win is counted from one coin on.
+    if (result.pays.win > 0)
+        m_winstep = 1;
 }
 
 } // namespace vexo

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/evententry.h"
+#include "game/spinwatcher.h"
+
+#include <QtGlobal>
 
 namespace vexo {
 
@@ -8,17 +11,15 @@ class GameTimer;
 class Machine;
 class Pacer;
 struct Banners;
-struct GameState;
 struct TopDisplay;
 
 // The win meter counts a paid win up in growing steps; in a series it shows the totals at once and
 // hands over to the free-spin run.
-class WinCounter {
+class WinCounter final : public SpinWatcher {
 public:
     // The parts of the main window it works on.
     struct Parts {
         const Machine& machine;
-        GameState& state;
         TopDisplay& meters;
         Banners& banners;
         GameTimer& Timerwincounter;
@@ -29,10 +30,17 @@ public:
     explicit WinCounter(const Parts& parts);
 
     void Timerwincounter_Timer();
+    // A series total went into the credit and stands in the meter: nothing is left to count.
+    void forget();
+
+    void paidSpinPressed() override;
+    void resultShown(const SpinResult& result) override;
 
 private:
     Parts m_p;
     EntryConnections m_connections;
+    qint32 m_wincounted = 0; // shown so far
+    qint16 m_winstep = 0;    // added at the next tick
 };
 
 } // namespace vexo

@@ -2,8 +2,8 @@
 
 #include "common/machine.h"
 #include "common/soundbank.h"
+#include "game/autoplay.h"
 #include "game/evententry.h"
-#include "game/gamestate.h"
 #include "game/vexocontrols.h"
 #include "game/windowhost.h"
 #include "widgets/gametimer.h"
@@ -56,7 +56,7 @@ void WindowOpeners::mnuviewpaytable_Click()
 void WindowOpeners::btnoptions_MouseDown()
 {
     m_p.bar.btnoptions->setShown(false);
-    if (!m_p.machine.mayOpenOptions(m_p.state.autoplaymode == kAutoplayOn, m_p.tmrcoins.isOn()))
+    if (!m_p.machine.mayOpenOptions(m_p.autoplay.isOn(), m_p.tmrcoins.isOn()))
         return;
     // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
     if (m_options && m_options->busy())

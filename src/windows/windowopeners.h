@@ -7,6 +7,7 @@
 namespace vexo {
 
 class AboutVexo;
+class Autoplay;
 class FrmVexoOptions;
 class GameTimer;
 class Machine;
@@ -15,7 +16,6 @@ class VexoPays;
 class WindowHost;
 struct Banners;
 struct ButtonBar;
-struct GameState;
 struct MenuControls;
 struct Ports;
 
@@ -27,7 +27,7 @@ public:
     struct Parts {
         WindowHost& host;
         Machine& machine;
-        const GameState& state;
+        const Autoplay& autoplay;
         ButtonBar& bar;
         MenuControls& menu;
         Banners& banners;
