@@ -681,9 +681,18 @@ void TestMachine::seriesCountsStayWithin16Bits()
 
 void TestMachine::aSaveThatFailsIsToldOnce()
 {
+    // Logged once for each run of failures; any other warning fails the test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const auto logged = [](const char* slot) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("the player record of slot %1 could not be "
+                                                       "saved; the settings file is not writable")
+                                            .arg(QLatin1String(slot))));
+    };
     Bench b;
     QVERIFY(!b.m.takeSaveFailureNotice());
     b.store.syncSucceeds = false;
+    logged("1");
     QVERIFY(b.m.insert(25));
     QVERIFY(b.m.saveFailed());
     QVERIFY(b.m.takeSaveFailureNotice());
@@ -696,6 +705,7 @@ void TestMachine::aSaveThatFailsIsToldOnce()
     QVERIFY(b.m.switchSlot(QStringLiteral("2")));
     QCOMPARE(b.store.values.value(QStringLiteral("player1/bank")), QStringLiteral("1050"));
     b.store.syncSucceeds = false;
+    logged("2");
     QVERIFY(b.m.insert(25));
     QVERIFY(!b.m.takeSaveFailureNotice());
 }

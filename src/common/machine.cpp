@@ -5,13 +5,15 @@
 #include "ports.h"
 #include "statistics.h"
 
-#include <QTextStream>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <limits>
 
 namespace vexo {
 namespace {
+
+Q_LOGGING_CATEGORY(lcRecord, "vavur_vexo.record")
 
 constexpr qint64 kMost = std::numeric_limits<qint32>::max();
 constexpr qint64 kLeast = std::numeric_limits<qint32>::min();
@@ -92,8 +94,9 @@ bool Machine::save()
 {
     const bool saved = recordWrite(m_store, m_slot, settledRecord());
     if (!saved && !m_saveFailed) {
-        QTextStream(stderr) << "vavur_vexo: the player record of slot " << m_slot
-                            << " could not be saved; the settings file is not writable\n";
+        qCWarning(lcRecord,
+                  "the player record of slot %s could not be saved; the settings file is not writable",
+                  qUtf8Printable(m_slot));
         if (!m_saveFailureTold)
             m_saveFailureToTell = true;
     }

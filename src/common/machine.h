@@ -54,7 +54,7 @@ public:
     void setSound(qint16 soundonoff) { m_record.soundonoff = soundonoff; }
     void setWinRoll(qint16 winroll) { m_record.winroll = winroll; }
 
-    // Writes the record, settled, to the current slot. A failure is reported on standard error once
+    // Writes the record, settled, to the current slot. A failure is logged (category vavur_vexo.record) once
     // until a save succeeds again.
     bool save();
     bool saveFailed() const { return m_saveFailed; }

@@ -4,14 +4,6 @@
 
 namespace vexo {
 
-const SymbolPays& paysOf(Symbol symbol)
-{
-    for (const SymbolPays& entry : kPayTable)
-        if (entry.symbol == symbol)
-            return entry;
-    return kPayTable.front();
-}
-
 int scatterMultiple(int specialcount)
 {
     switch (specialcount) {

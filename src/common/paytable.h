@@ -30,8 +30,6 @@ inline constexpr std::array<SymbolPays, kPayingSymbols> kPayTable = {{
     {Symbol::jack, {0, 5, 20, 100}},
 }};
 
-const SymbolPays& paysOf(Symbol symbol);
-
 // Specials anywhere in view pay in multiples of the stake: 2 -> 1, 3 -> 5, 4 -> 10, 5 -> 20.
 int scatterMultiple(int specialcount);
 

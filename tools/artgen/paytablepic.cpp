@@ -2,6 +2,7 @@
 
 #include "common/paytable.h"
 
+#include <algorithm>
 #include <array>
 
 using vexo::Symbol;
@@ -30,6 +31,13 @@ void bevelFrame(QPainter& p, const QRect& r, int width)
     }
 }
 
+const vexo::SymbolPays& paysOf(Symbol symbol)
+{
+    const auto& table = vexo::kPayTable;
+    return *std::find_if(table.begin(), table.end(),
+                         [symbol](const auto& entry) { return entry.symbol == symbol; });
+}
+
 void payBox(QPainter& p, const QRectF& tabAndBox, Symbol s)
 {
     const QRectF tab(tabAndBox.left() + 6, tabAndBox.top(), 62, 14);
@@ -46,7 +54,7 @@ void payBox(QPainter& p, const QRectF& tabAndBox, Symbol s)
     const QRectF picture(box.left() + 5, box.center().y() - 25, 50, 50);
     p.drawImage(picture, symbolTile(s));
 
-    const vexo::SymbolPays& pays = vexo::paysOf(s);
+    const vexo::SymbolPays& pays = paysOf(s);
     QStringList lines;
     for (int run = 2; run <= 5; ++run)
         if (pays.forRun(run) > 0)
