@@ -234,7 +234,7 @@ bool SpinChain::evaluatespin()
     m_result.pays = evaluatePays(m_result.draw, lines, machine.betperline());
     const qint32 win = m_result.pays.win;
 
-    // Stage 3 (the first step of the count-up) is the win counter's, once the result stands.
+    // Stage 3, the first step of the count-up, is the win counter's own: it takes it as the result is shown.
 
     // Stage 4: booking and payout control. A result taken back is drawn again from the start.
     Machine::Booking booking = Machine::Booking::refused;
