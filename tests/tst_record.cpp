@@ -197,6 +197,13 @@ Q_DECLARE_METATYPE(Place)
 static const QByteArray kTwoPlayers =
     "[player1]\nbank=5\ncurrentplayer=Ann\n\n[player2]\ncurrentplayer=Bob\n";
 
+// The two players and a third whose name fills the file to the size, laid out as a save writes it.
+static QByteArray ofSize(qsizetype size)
+{
+    const QByteArray head = kTwoPlayers + "\n[player3]\ncurrentplayer=";
+    return head + QByteArray(size - head.size() - 1, 'x') + '\n';
+}
+
 void TestRecord::storeJudgesItsOwnWrite_data()
 {
     QTest::addColumn<Place>("place");
@@ -225,6 +232,7 @@ void TestRecord::storeJudgesItsOwnWrite_data()
         << true << true;
     QTest::newRow("comment after a value") << Place::file << kTwoPlayers + "[player3]\nbank=1 ; one\n"
                                            << true << true;
+    QTest::newRow("64 KiB, the largest read") << Place::file << ofSize(64 << 10) << true << false;
     QTest::newRow("line ends of another system")
         << Place::file << QByteArray(kTwoPlayers).replace("\n", "\r\n") << true << false;
     QTest::newRow("read-only file") << Place::readOnlyFile << kTwoPlayers << false << false;
@@ -311,6 +319,7 @@ void TestRecord::onlyAPlainFileOfSaneSizeIsRead_data()
     QTest::addColumn<Swap>("swap"); // what takes the file's place once the store has read it
     QTest::addColumn<bool>("saved");
     QTest::newRow("far too large") << Place::file << kTooLarge << Swap::none << true;
+    QTest::newRow("a byte over 64 KiB") << Place::file << ofSize((64 << 10) + 1) << Swap::none << true;
     QTest::newRow("far too large, through a link") << Place::linkToFile << kTooLarge << Swap::none << true;
     QTest::newRow("far too large once read") << Place::file << kTwoPlayers << Swap::tooLarge << true;
     QTest::newRow("FIFO once read") << Place::file << kTwoPlayers << Swap::fifo << false;
@@ -335,7 +344,7 @@ void TestRecord::onlyAPlainFileOfSaneSizeIsRead()
     QByteArray before = content;
     {
         IniSettingsStore store(file);
-        QCOMPARE(store.recordsUnread(), content.size() > (1 << 20));
+        QCOMPARE(store.recordsUnread(), content.size() > (64 << 10));
         QCOMPARE(store.read(player1, bank), QLatin1String(store.recordsUnread() ? "" : "5"));
         if (swap == Swap::tooLarge) {
             QFile f(file);

@@ -15,9 +15,8 @@
 namespace vexo {
 namespace {
 
-// A record file is a few kilobytes. One far larger is not the game's, and the settings object would read
-// it whole and rewrite it whole at every save.
-constexpr off_t kLargestFile = 1 << 20;
+// Six slots take under 2 KiB. A file far larger is not the game's, and a save reads and rewrites it whole.
+constexpr off_t kLargestFile = 64 << 10;
 
 // What stands at the file's path, through symbolic links (a settings file can live in a folder of
 // dot-files, linked from its place).
