@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ private slots:
     void onlyAPlainFileOfSaneSizeIsRead_data();
     void onlyAPlainFileOfSaneSizeIsRead();
     void gameStoreIsTheUsersFile();
+    void savesStopWaitingForALockThatStays_data();
+    void savesStopWaitingForALockThatStays();
     void storeKeepsTextWhole_data();
     void storeKeepsTextWhole();
     void malformedFileStillSwitchesPlayers();
@@ -406,6 +409,40 @@ void TestRecord::gameStoreIsTheUsersFile()
     QVERIFY(store.read(QStringLiteral("player1"), QStringLiteral("bank")).isEmpty());
     store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
     QVERIFY(!store.sync());
+}
+
+void TestRecord::savesStopWaitingForALockThatStays_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder stands in the lock's place; else another writer holds it
+    QTest::newRow("held by another writer") << false;
+    QTest::newRow("folder in place of the lock") << true;
+}
+
+// A save waits about a second for the lock. One that outlasts the wait is most likely there for good: the
+// saves after it give up at once, where each would freeze the game for a second after every spin, until
+// one finds the lock gone.
+void TestRecord::savesStopWaitingForALockThatStays()
+{
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QString player1 = QStringLiteral("player1"), bank = QStringLiteral("bank");
+    IniSettingsStore store(file);
+    QCOMPARE(store.lockWaitMs(), 1000);
+    QLockFile other(file + QStringLiteral(".lock"));
+    QVERIFY(folder ? QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock")) : other.tryLock(0));
+    for (const char* value : {"7", "8"}) {
+        store.write(player1, bank, QLatin1String(value));
+        QVERIFY(!store.sync());
+        QCOMPARE(store.lockWaitMs(), 0);
+    }
+    if (folder)
+        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zivirudu.ini.lock")));
+    else
+        other.unlock();
+    QVERIFY(store.sync());
+    QCOMPARE(store.lockWaitMs(), 1000);
+    QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("8"));
 }
 
 void TestRecord::storeKeepsTextWhole_data()

@@ -26,6 +26,9 @@ public:
     bool sync() override;
     bool recordsUnread() const override { return m_unread; }
 
+    // How long the next save waits for the lock on the file, in milliseconds.
+    int lockWaitMs() const { return m_lockWaitMs; }
+
     // The first of fileName.unreadable, fileName.unreadable.2, ... that does not exist yet.
     static QString asideFileName(const QString& fileName);
 
