@@ -39,6 +39,8 @@ private slots:
     void onlyAPlainFileOfSaneSizeIsRead_data();
     void onlyAPlainFileOfSaneSizeIsRead();
     void gameStoreIsTheUsersFile();
+    void saveKeepsTheFilesPermissions_data();
+    void saveKeepsTheFilesPermissions();
     void savesStopWaitingForALockThatStays_data();
     void savesStopWaitingForALockThatStays();
     void storeKeepsTextWhole_data();
@@ -409,6 +411,38 @@ void TestRecord::gameStoreIsTheUsersFile()
     QVERIFY(store.read(QStringLiteral("player1"), QStringLiteral("bank")).isEmpty());
     store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
     QVERIFY(!store.sync());
+}
+
+void TestRecord::saveKeepsTheFilesPermissions_data()
+{
+    QTest::addColumn<int>("mode"); // of the file before the save; 0: no file yet
+    QTest::newRow("the player's alone") << 0600;
+    QTest::newRow("read by the group") << 0640;
+    QTest::newRow("read by all") << 0644;
+    QTest::newRow("no file yet") << 0;
+}
+
+// A save puts a new file in the old one's place: it has the old one's permissions, and a first file those
+// of any new file.
+void TestRecord::saveKeepsTheFilesPermissions()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QByteArray name = QFile::encodeName(file);
+    if (mode) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kTwoPlayers) == kTwoPlayers.size());
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    }
+    IniSettingsStore store(file);
+    store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
+    QVERIFY(store.sync());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode ? mode : int(0666 & ~mask));
 }
 
 void TestRecord::savesStopWaitingForALockThatStays_data()
