@@ -167,6 +167,15 @@ void TestRealParts::recordSurvivesAKillAtAnyMoment()
         QCOMPARE(kept, other);
         first = read.games + 1000;
     }
+    // What the kills left beside the file goes when the game starts again, and the lock once it saves.
+    {
+        IniSettingsStore store(file);
+        QVERIFY(recordWrite(store, QStringLiteral("2"), other));
+    }
+    const QStringList beside =
+        QDir(dir.path())
+            .entryList({QStringLiteral("zivirudu.ini*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QCOMPARE(beside.join(QStringLiteral("  ")), QStringLiteral("zivirudu.ini"));
 }
 
 // Another game holds the lock on the file (stopped in a debugger, say): a save gives up after about a

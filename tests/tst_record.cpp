@@ -39,6 +39,8 @@ private slots:
     void onlyAPlainFileOfSaneSizeIsRead_data();
     void onlyAPlainFileOfSaneSizeIsRead();
     void gameStoreIsTheUsersFile();
+    void startRemovesWhatAKilledSaveLeft_data();
+    void startRemovesWhatAKilledSaveLeft();
     void saveKeepsTheFilesPermissions_data();
     void saveKeepsTheFilesPermissions();
     void savesStopWaitingForALockThatStays_data();
@@ -411,6 +413,56 @@ void TestRecord::gameStoreIsTheUsersFile()
     QVERIFY(store.read(QStringLiteral("player1"), QStringLiteral("bank")).isEmpty());
     store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
     QVERIFY(!store.sync());
+}
+
+void TestRecord::startRemovesWhatAKilledSaveLeft_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<bool>("saving"); // another instance holds the lock, saving
+    QTest::newRow("beside the file") << Place::file << false;
+    QTest::newRow("beside the file a link leads to") << Place::linkToFile << false;
+    QTest::newRow("while another instance saves") << Place::file << true;
+}
+
+// A kill in the middle of a save leaves the copy it was to rename over the file, and the files Qt's
+// settings object made for that copy: the next start removes them, and nothing else. A save under way in
+// another instance, which holds the lock, keeps its files.
+void TestRecord::startRemovesWhatAKilledSaveLeft()
+{
+    QFETCH(Place, place);
+    QFETCH(bool, saving);
+    const SettingsFilePlace at(place, kTwoPlayers);
+    QVERIFY(at.made());
+    const QDir folder = QFileInfo(QFileInfo(at.file()).canonicalFilePath()).absoluteDir();
+    const QStringList ours = {"zivirudu.ini.saving.AbCdEf", "zivirudu.ini.saving.AbCdEf.lock",
+                              "zivirudu.ini.saving.AbCdEf.GhIjKl"};
+    // Made by someone else: the player, another program, Qt's own save of the file.
+    const QStringList others = {"zivirudu.ini.unreadable",
+                                "zivirudu.ini.backup",
+                                "zivirudu.ini.saving.notes",
+                                "zivirudu.ini.saving.AbCdE1",
+                                "zivirudu.ini.saving.AbCdEf.txt",
+                                "zivirudu.ini.saving.AbCdEf.lock.old",
+                                "zivirudu.ini.saving.AbCdEf.GhIjKl.Mn",
+                                "vexo.ini.saving.AbCdEf"};
+    for (const QString& name : ours + others) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[player1]\nbank=1\n") > 0);
+    }
+    QVERIFY(folder.mkdir(QStringLiteral("zivirudu.ini.saving.GhIjKl")));
+    QLockFile other(at.file() + QStringLiteral(".lock"));
+    if (saving)
+        QVERIFY(other.tryLock(0));
+
+    const IniSettingsStore store(at.file());
+    QStringList stay = others + QStringList{"zivirudu.ini", "zivirudu.ini.saving.GhIjKl"};
+    if (saving)
+        stay += ours + QStringList{"zivirudu.ini.lock"};
+    QStringList left =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    stay.sort();
+    QCOMPARE(left.join(QStringLiteral("  ")), stay.join(QStringLiteral("  ")));
 }
 
 void TestRecord::saveKeepsTheFilesPermissions_data()

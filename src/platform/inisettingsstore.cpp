@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -201,6 +202,7 @@ IniSettingsStore::IniSettingsStore()
 
 IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName)
 {
+    removeLeftovers();
     switch (placeOf(m_fileName)) {
     case Place::nothing: m_read = true; break;
     case Place::file:
@@ -247,6 +249,30 @@ void IniSettingsStore::write(const QString& section, const QString& key, const Q
 {
     m_waiting.insert(path(section, key), text);
     m_unsaved = true;
+}
+
+// A save killed before its rename leaves its copy, and what Qt's settings object made for it (the copy's
+// lock, its own copy of the copy). The next start removes them, holding the lock, which a save under way
+// in another instance holds until its files are gone.
+void IniSettingsStore::removeLeftovers()
+{
+    const QFileInfo target(targetOf(m_fileName));
+    const QRegularExpression ours(
+        QStringLiteral("^%1[A-Za-z]{6}(\\.lock|\\.[A-Za-z]{6})?$")
+            .arg(QRegularExpression::escape(target.fileName() + QLatin1String(kSaving))));
+    const auto leftovers = [&] {
+        QStringList names = target.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        names.removeIf([&](const QString& name) { return !ours.match(name).hasMatch(); });
+        return names;
+    };
+    // Most starts find none, and take no lock.
+    if (leftovers().isEmpty())
+        return;
+    QLockFile held(QFileInfo(m_fileName).absoluteFilePath() + QStringLiteral(".lock"));
+    if (!lock(held))
+        return;
+    for (const QString& name : leftovers())
+        QFile::remove(target.absoluteDir().filePath(name));
 }
 
 bool IniSettingsStore::sync()

@@ -41,6 +41,7 @@ private:
     static constexpr int kLockWaitMs = 1000;
 
     static QString path(const QString& section, const QString& key);
+    void removeLeftovers();
     void load(const QByteArray& bytes);
     bool lock(QLockFile& lock);
     bool save();
