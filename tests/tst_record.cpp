@@ -1,3 +1,4 @@
+#include "asnobody.h"
 #include "fakes.h"
 #include "storeplace.h"
 
@@ -269,14 +270,16 @@ void TestRecord::storeJudgesItsOwnWrite()
     QFETCH(QByteArray, content);
     QFETCH(bool, saved);
     QFETCH(bool, setAside);
+    if (!SettingsFilePlace::permissionsHold(place)) {
+        runRowAsNobody();
+        return;
+    }
     const SettingsFilePlace at(place, content);
     QVERIFY(at.made());
     const QString& file = at.file();
     const auto copies = [&] {
         return QDir(at.folder()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
     };
-    if (!SettingsFilePlace::permissionsHold(place))
-        QSKIP("running as root: permissions do not stop a write");
 
     {
         IniSettingsStore store(file);
