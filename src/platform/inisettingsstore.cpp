@@ -71,6 +71,12 @@ QString targetOf(const QString& fileName)
     return file.absoluteFilePath();
 }
 
+// The lock Qt's settings object takes on a file, which earlier versions of the game saved under.
+QString lockOf(const QString& fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath() + QStringLiteral(".lock");
+}
+
 // The store's copy of the target is named target.saving.XXXXXX, the X letters as in Qt's temporary names.
 constexpr char kSaving[] = ".saving.";
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -97,7 +103,8 @@ QString copyBeside(const QString& target, const QByteArray& bytes)
             QFile::remove(name);
             return {};
         }
-        bool written = (!exists || ::fchmod(fd, st.st_mode & 0777) == 0) && file.write(bytes) == bytes.size();
+        const bool written =
+            (!exists || ::fchmod(fd, st.st_mode & 0777) == 0) && file.write(bytes) == bytes.size();
         file.close();
         if (written && file.error() == QFileDevice::NoError)
             return name;
@@ -268,7 +275,7 @@ void IniSettingsStore::removeLeftovers()
     // Most starts find none, and take no lock.
     if (leftovers().isEmpty())
         return;
-    QLockFile held(QFileInfo(m_fileName).absoluteFilePath() + QStringLiteral(".lock"));
+    QLockFile held(lockOf(m_fileName));
     if (!lock(held))
         return;
     for (const QString& name : leftovers())
@@ -282,11 +289,10 @@ bool IniSettingsStore::sync()
     // Nothing is ever written into what is not a plain file.
     if (placeOf(m_fileName) == Place::notAFile)
         return false;
-    const QFileInfo file(m_fileName);
     // A first start finds no folder to put the lock and the file in.
-    if (!QDir().mkpath(file.absolutePath()))
+    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
         return false;
-    QLockFile held(file.absoluteFilePath() + QStringLiteral(".lock"));
+    QLockFile held(lockOf(m_fileName));
     return lock(held) && save();
 }
 
