@@ -1,3 +1,4 @@
+#include "asnobody.h"
 #include "fakes.h"
 #include "storeplace.h"
 
@@ -188,8 +189,10 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     QFETCH(bool, saves);
     QFETCH(bool, setAside);
     QFETCH(bool, unread);
-    if (!SettingsFilePlace::permissionsHold(place))
-        QSKIP("running as root: permissions do not stop a write");
+    if (!SettingsFilePlace::permissionsHold(place)) {
+        runRowAsNobody();
+        return;
+    }
     const SettingsFilePlace at(place, content);
     QVERIFY(at.made());
     const QString& file = at.file();

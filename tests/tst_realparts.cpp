@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +31,8 @@ class TestRealParts : public QObject {
     Q_OBJECT
 private slots:
     void recordSurvivesAKillAtAnyMoment();
+    void saveGivesUpOnALockAnotherGameHolds();
+    void gamesSavingAtOnceKeepEachOthersSaves();
     void messageBoxClosesOnARequestToEnd_data();
     void messageBoxClosesOnARequestToEnd();
 };
@@ -40,6 +43,13 @@ namespace {
 // number of the first record it writes.
 const char* const kWriterFile = "VEXO_TEST_RECORD_WRITER_FILE";
 const char* const kWriterFirst = "VEXO_TEST_RECORD_WRITER_FIRST";
+
+// In the environment of a child that holds the lock on the settings file until it is killed: the file.
+const char* const kHolderFile = "VEXO_TEST_LOCK_HOLDER_FILE";
+// In the environment of a child that saves keys of its own one at a time: the file, and its section.
+const char* const kSaverFile = "VEXO_TEST_KEY_SAVER_FILE";
+const char* const kSaverSection = "VEXO_TEST_KEY_SAVER_SECTION";
+constexpr int kKeysSaved = 150;
 
 // Record n: every key and the length of the name follow from n, so that a file holding parts of two
 // records, or cut short, shows.
@@ -73,6 +83,34 @@ int writeRecordsUntilKilled(int argc, char* argv[])
             return 1;
         out.write(QByteArray::number(n) + '\n');
     }
+}
+
+// The child: reports once it holds the lock, then holds it.
+int holdTheLockUntilKilled(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QLockFile lock(qEnvironmentVariable(kHolderFile) + QStringLiteral(".lock"));
+    QFile out;
+    if (!lock.tryLock(0) || !out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 1;
+    out.write("held\n");
+    for (;;)
+        ::pause();
+}
+
+// The child: keys 0, 1, ... of its section, each with its number, one save each.
+int saveKeysOneByOne(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    IniSettingsStore store(qEnvironmentVariable(kSaverFile));
+    const QString section = qEnvironmentVariable(kSaverSection);
+    for (int n = 0; n < kKeysSaved; ++n) {
+        store.write(section, QString::number(n), QString::number(n));
+        // The other savers may have held the lock for a whole wait: what was written is kept until it goes.
+        while (!store.sync()) {
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -129,6 +167,78 @@ void TestRealParts::recordSurvivesAKillAtAnyMoment()
         QCOMPARE(kept, other);
         first = read.games + 1000;
     }
+    // What the kills left beside the file goes when the game starts again, and the lock once it saves.
+    {
+        IniSettingsStore store(file);
+        QVERIFY(recordWrite(store, QStringLiteral("2"), other));
+    }
+    const QStringList beside =
+        QDir(dir.path())
+            .entryList({QStringLiteral("zivirudu.ini*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QCOMPARE(beside.join(QStringLiteral("  ")), QStringLiteral("zivirudu.ini"));
+}
+
+// Another game holds the lock on the file (stopped in a debugger, say): a save gives up after about a
+// second, where it would wait for as long as that game, and leaves the file as it is. Once that game has
+// gone, saving works again.
+void TestRealParts::saveGivesUpOnALockAnotherGameHolds()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QString player1 = QStringLiteral("player1"), bank = QStringLiteral("bank");
+    IniSettingsStore store(file);
+    store.write(player1, bank, QStringLiteral("7"));
+    QVERIFY(store.sync());
+
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kHolderFile), file);
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(holder.waitForStarted(-1));
+    QVERIFY2(holder.waitForReadyRead(-1), "the holder ended before it held the lock");
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+
+    store.write(player1, bank, QStringLiteral("8"));
+    QVERIFY(!store.sync());
+    QVERIFY(!store.sync());
+    QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("7"));
+
+    ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished(-1));
+    QVERIFY(store.sync());
+    QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("8"));
+}
+
+// Three games save into one file at once, each its own keys: each save holds the lock from its read of
+// the file to its write, so that none writes over a key another saved in between.
+void TestRealParts::gamesSavingAtOnceKeepEachOthersSaves()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QString sections[] = {QStringLiteral("player1"), QStringLiteral("player2"),
+                                QStringLiteral("player3")};
+    QProcess savers[3];
+    for (int i = 0; i < 3; ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kSaverFile), file);
+        env.insert(QLatin1String(kSaverSection), sections[i]);
+        savers[i].setProcessEnvironment(env);
+        savers[i].setProcessChannelMode(QProcess::ForwardedChannels);
+        savers[i].start(QCoreApplication::applicationFilePath(), {});
+    }
+    for (QProcess& saver : savers) {
+        QVERIFY(saver.waitForFinished(-1));
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(saver.exitCode(), 0);
+    }
+    IniSettingsStore store(file);
+    QStringList lost;
+    for (const QString& section : sections)
+        for (int n = 0; n < kKeysSaved; ++n)
+            if (store.read(section, QString::number(n)) != QString::number(n))
+                lost += section + '/' + QString::number(n);
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lost: ") + lost.join(' ')));
 }
 
 Q_DECLARE_METATYPE(MessageStyle)
@@ -209,6 +319,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet(kWriterFile))
         return writeRecordsUntilKilled(argc, argv);
+    if (qEnvironmentVariableIsSet(kHolderFile))
+        return holdTheLockUntilKilled(argc, argv);
+    if (qEnvironmentVariableIsSet(kSaverFile))
+        return saveKeysOneByOne(argc, argv);
     QApplication app(argc, argv);
     TestRealParts test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,3 +1,4 @@
+#include "asnobody.h"
 #include "fakes.h"
 #include "storeplace.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -38,6 +40,12 @@ private slots:
     void onlyAPlainFileOfSaneSizeIsRead_data();
     void onlyAPlainFileOfSaneSizeIsRead();
     void gameStoreIsTheUsersFile();
+    void startRemovesWhatAKilledSaveLeft_data();
+    void startRemovesWhatAKilledSaveLeft();
+    void saveKeepsTheFilesPermissions_data();
+    void saveKeepsTheFilesPermissions();
+    void savesStopWaitingForALockThatStays_data();
+    void savesStopWaitingForALockThatStays();
     void storeKeepsTextWhole_data();
     void storeKeepsTextWhole();
     void malformedFileStillSwitchesPlayers();
@@ -197,6 +205,13 @@ Q_DECLARE_METATYPE(Place)
 static const QByteArray kTwoPlayers =
     "[player1]\nbank=5\ncurrentplayer=Ann\n\n[player2]\ncurrentplayer=Bob\n";
 
+// The two players and a third whose name fills the file to the size, laid out as a save writes it.
+static QByteArray ofSize(qsizetype size)
+{
+    const QByteArray head = kTwoPlayers + "\n[player3]\ncurrentplayer=";
+    return head + QByteArray(size - head.size() - 1, 'x') + '\n';
+}
+
 void TestRecord::storeJudgesItsOwnWrite_data()
 {
     QTest::addColumn<Place>("place");
@@ -225,6 +240,7 @@ void TestRecord::storeJudgesItsOwnWrite_data()
         << true << true;
     QTest::newRow("comment after a value") << Place::file << kTwoPlayers + "[player3]\nbank=1 ; one\n"
                                            << true << true;
+    QTest::newRow("64 KiB, the largest read") << Place::file << ofSize(64 << 10) << true << false;
     QTest::newRow("line ends of another system")
         << Place::file << QByteArray(kTwoPlayers).replace("\n", "\r\n") << true << false;
     QTest::newRow("read-only file") << Place::readOnlyFile << kTwoPlayers << false << false;
@@ -254,14 +270,16 @@ void TestRecord::storeJudgesItsOwnWrite()
     QFETCH(QByteArray, content);
     QFETCH(bool, saved);
     QFETCH(bool, setAside);
+    if (!SettingsFilePlace::permissionsHold(place)) {
+        runRowAsNobody();
+        return;
+    }
     const SettingsFilePlace at(place, content);
     QVERIFY(at.made());
     const QString& file = at.file();
     const auto copies = [&] {
         return QDir(at.folder()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
     };
-    if (!SettingsFilePlace::permissionsHold(place))
-        QSKIP("running as root: permissions do not stop a write");
 
     {
         IniSettingsStore store(file);
@@ -311,6 +329,7 @@ void TestRecord::onlyAPlainFileOfSaneSizeIsRead_data()
     QTest::addColumn<Swap>("swap"); // what takes the file's place once the store has read it
     QTest::addColumn<bool>("saved");
     QTest::newRow("far too large") << Place::file << kTooLarge << Swap::none << true;
+    QTest::newRow("a byte over 64 KiB") << Place::file << ofSize((64 << 10) + 1) << Swap::none << true;
     QTest::newRow("far too large, through a link") << Place::linkToFile << kTooLarge << Swap::none << true;
     QTest::newRow("far too large once read") << Place::file << kTwoPlayers << Swap::tooLarge << true;
     QTest::newRow("FIFO once read") << Place::file << kTwoPlayers << Swap::fifo << false;
@@ -335,7 +354,7 @@ void TestRecord::onlyAPlainFileOfSaneSizeIsRead()
     QByteArray before = content;
     {
         IniSettingsStore store(file);
-        QCOMPARE(store.recordsUnread(), content.size() > (1 << 20));
+        QCOMPARE(store.recordsUnread(), content.size() > (64 << 10));
         QCOMPARE(store.read(player1, bank), QLatin1String(store.recordsUnread() ? "" : "5"));
         if (swap == Swap::tooLarge) {
             QFile f(file);
@@ -397,6 +416,122 @@ void TestRecord::gameStoreIsTheUsersFile()
     QVERIFY(store.read(QStringLiteral("player1"), QStringLiteral("bank")).isEmpty());
     store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
     QVERIFY(!store.sync());
+}
+
+void TestRecord::startRemovesWhatAKilledSaveLeft_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<bool>("saving"); // another instance holds the lock, saving
+    QTest::newRow("beside the file") << Place::file << false;
+    QTest::newRow("beside the file a link leads to") << Place::linkToFile << false;
+    QTest::newRow("while another instance saves") << Place::file << true;
+}
+
+// A kill in the middle of a save leaves the copy it was to rename over the file, and the files Qt's
+// settings object made for that copy: the next start removes them, and nothing else. A save under way in
+// another instance, which holds the lock, keeps its files.
+void TestRecord::startRemovesWhatAKilledSaveLeft()
+{
+    QFETCH(Place, place);
+    QFETCH(bool, saving);
+    const SettingsFilePlace at(place, kTwoPlayers);
+    QVERIFY(at.made());
+    const QDir folder = QFileInfo(QFileInfo(at.file()).canonicalFilePath()).absoluteDir();
+    const QStringList ours = {"zivirudu.ini.saving.AbCdEf", "zivirudu.ini.saving.AbCdEf.lock",
+                              "zivirudu.ini.saving.AbCdEf.GhIjKl"};
+    // Made by someone else: the player, another program, Qt's own save of the file.
+    const QStringList others = {"zivirudu.ini.unreadable",
+                                "zivirudu.ini.backup",
+                                "zivirudu.ini.saving.notes",
+                                "zivirudu.ini.saving.AbCdE1",
+                                "zivirudu.ini.saving.AbCdEf.txt",
+                                "zivirudu.ini.saving.AbCdEf.lock.old",
+                                "zivirudu.ini.saving.AbCdEf.GhIjKl.Mn",
+                                "vexo.ini.saving.AbCdEf"};
+    for (const QString& name : ours + others) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[player1]\nbank=1\n") > 0);
+    }
+    QVERIFY(folder.mkdir(QStringLiteral("zivirudu.ini.saving.GhIjKl")));
+    QLockFile other(at.file() + QStringLiteral(".lock"));
+    if (saving)
+        QVERIFY(other.tryLock(0));
+
+    const IniSettingsStore store(at.file());
+    QStringList stay = others + QStringList{"zivirudu.ini", "zivirudu.ini.saving.GhIjKl"};
+    if (saving)
+        stay += ours + QStringList{"zivirudu.ini.lock"};
+    QStringList left =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    stay.sort();
+    QCOMPARE(left.join(QStringLiteral("  ")), stay.join(QStringLiteral("  ")));
+}
+
+void TestRecord::saveKeepsTheFilesPermissions_data()
+{
+    QTest::addColumn<int>("mode"); // of the file before the save; 0: no file yet
+    QTest::newRow("the player's alone") << 0600;
+    QTest::newRow("read by the group") << 0640;
+    QTest::newRow("read by all") << 0644;
+    QTest::newRow("no file yet") << 0;
+}
+
+// A save puts a new file in the old one's place: it has the old one's permissions, and a first file those
+// of any new file.
+void TestRecord::saveKeepsTheFilesPermissions()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QByteArray name = QFile::encodeName(file);
+    if (mode) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kTwoPlayers) == kTwoPlayers.size());
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    }
+    IniSettingsStore store(file);
+    store.write(QStringLiteral("player1"), QStringLiteral("bank"), QStringLiteral("7"));
+    QVERIFY(store.sync());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode ? mode : int(0666 & ~mask));
+}
+
+void TestRecord::savesStopWaitingForALockThatStays_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder stands in the lock's place; else another writer holds it
+    QTest::newRow("held by another writer") << false;
+    QTest::newRow("folder in place of the lock") << true;
+}
+
+// A save waits about a second for the lock. One that outlasts the wait is most likely there for good: the
+// saves after it give up at once, where each would freeze the game for a second after every spin, until
+// one finds the lock gone.
+void TestRecord::savesStopWaitingForALockThatStays()
+{
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QString player1 = QStringLiteral("player1"), bank = QStringLiteral("bank");
+    IniSettingsStore store(file);
+    QCOMPARE(store.lockWaitMs(), 1000);
+    QLockFile other(file + QStringLiteral(".lock"));
+    QVERIFY(folder ? QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock")) : other.tryLock(0));
+    for (const char* value : {"7", "8"}) {
+        store.write(player1, bank, QLatin1String(value));
+        QVERIFY(!store.sync());
+        QCOMPARE(store.lockWaitMs(), 0);
+    }
+    if (folder)
+        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zivirudu.ini.lock")));
+    else
+        other.unlock();
+    QVERIFY(store.sync());
+    QCOMPARE(store.lockWaitMs(), 1000);
+    QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("8"));
 }
 
 void TestRecord::storeKeepsTextWhole_data()

@@ -36,9 +36,11 @@ done
 if ((${#missing[@]})); then
   as_root=()
   if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
+    # Debian installs sudo when root has no password, and gives its rights to the first user alone: it is
+    # tried before it is counted on (asking for this user's password when it needs one).
+    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v; }; then
       echo "bootstrap: these packages are missing: ${missing[*]}" >&2
-      echo "  Installing them needs root: run this command as root, or install sudo and give this user its rights." >&2
+      echo "  Installing them needs root: run this command as root, or as a user who may use sudo." >&2
       exit 1
     fi
     as_root=(sudo)

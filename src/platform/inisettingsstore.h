@@ -3,9 +3,8 @@
 #include "common/ports.h"
 
 #include <QMap>
-#include <QSettings>
 
-#include <memory>
+class QLockFile;
 
 namespace vexo {
 
@@ -14,6 +13,11 @@ namespace vexo {
 // store first rewrites it (the rewrite drops the lines it could not read): see asideFileName(). Only a
 // regular file of a few kilobytes is read: one far larger is not read at all and is copied aside and
 // replaced, and what is not a file (a FIFO, a device, a folder) is neither read nor written.
+//
+// A save holds the lock beside the file from its read of the file to its write, and waits about a second
+// at most to get it. Qt's settings object waits for that lock without limit when it writes, and keeps what
+// it read of a file by the file's name, so that another of its objects on that name can miss a rewrite:
+// it only reads and writes copies of names never used before.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
@@ -26,6 +30,9 @@ public:
     bool sync() override;
     bool recordsUnread() const override { return m_unread; }
 
+    // How long the next save waits for the lock on the file, in milliseconds.
+    int lockWaitMs() const { return m_lockWaitMs; }
+
     // The first of fileName.unreadable, fileName.unreadable.2, ... that does not exist yet.
     static QString asideFileName(const QString& fileName);
 
@@ -34,18 +41,20 @@ private:
     static constexpr int kLockWaitMs = 1000;
 
     static QString path(const QString& section, const QString& key);
-    void open();
-    void load();
-    bool lockWithinReach();
+    void removeLeftovers();
+    void load(const QByteArray& bytes);
+    bool lock(QLockFile& lock);
+    bool save();
     bool setAside();
 
     QString m_fileName;
-    std::unique_ptr<QSettings> m_settings; // none while the file is not one it may read
-    QMap<QString, QString> m_waiting;      // written, not yet handed to m_settings
-    bool m_unsaved = false;                // written since the last sync that reached the disk
-    bool m_unreadable = false;             // the file on disk has lines that a rewrite drops
-    bool m_setAside = false;               // and its copy is made
-    bool m_unread = false;                 // the file was far too large to read
+    QMap<QString, QString> m_onFile;  // what the file held when last read or saved
+    QMap<QString, QString> m_waiting; // written, not yet on disk
+    bool m_read = false;              // m_onFile is what the file held: it was one the store may read
+    bool m_unsaved = false;           // written since the last sync that reached the disk
+    bool m_unreadable = false;        // the file on disk has lines that a rewrite drops
+    bool m_setAside = false;          // and its copy is made
+    bool m_unread = false;            // the file was far too large to read
     int m_lockWaitMs = kLockWaitMs;
 };
 
