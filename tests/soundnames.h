@@ -47,15 +47,20 @@ inline constexpr std::pair<Sound, const char*> kSoundNames[] = {
 };
 
 // "Sound::noCredit (103)", "Sound::spades/takeWin (115)", or "Sound(124)" for an id without a name.
-// QTest finds it by the argument's namespace and frees the text.
-inline char* toString(Sound sound)
+inline QByteArray soundName(Sound sound)
 {
     QByteArray names;
     for (const auto& [named, name] : kSoundNames)
         if (named == sound)
             names += (names.isEmpty() ? "Sound::" : "/") + QByteArray(name);
     const QByteArray id = QByteArray::number(static_cast<int>(sound));
-    return qstrdup((names.isEmpty() ? "Sound(" + id + ')' : names + " (" + id + ')').constData());
+    return names.isEmpty() ? "Sound(" + id + ')' : names + " (" + id + ')';
+}
+
+// QTest finds this by the argument's namespace, and frees the text.
+inline char* toString(Sound sound)
+{
+    return qstrdup(soundName(sound).constData());
 }
 
 } // namespace vexo
