@@ -3,7 +3,9 @@
 // Fakes of the platform ports.
 
 #include "common/ports.h"
+#include "soundnames.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -14,17 +16,44 @@
 
 namespace vexo::test {
 
-// Records what was played: a looped sound as -id, a stop as 0.
+// One thing the sound output was told: a sound played once or looped, or a stop (Sound::none). A sound
+// alone stands for one played once, so that expectations read as lists of sounds.
+struct Played {
+    Played(Sound sound, bool looped = false) : sound(sound), looped(looped) {}
+    bool operator==(const Played&) const = default;
+
+    Sound sound;
+    bool looped;
+};
+
+inline Played looped(Sound sound)
+{
+    return Played(sound, true);
+}
+
+// "Sound::freeSpinMusic (127), looped"; QTest names what was played in a failed comparison by it.
+inline QByteArray soundName(const Played& played)
+{
+    return vexo::soundName(played.sound) + (played.looped ? ", looped" : "");
+}
+
+inline char* toString(const Played& played)
+{
+    return qstrdup(soundName(played).constData());
+}
+
+// Records what was played, in order.
 class FakeSound final : public SoundPort {
 public:
     void load(int id, const QByteArray& wave) override { loaded.push_back({id, wave.size()}); }
-    void play(int id) override { played.push_back(id); }
-    void playLooped(int id) override { played.push_back(-id); }
-    void stop() override { played.push_back(0); }
-    int count(int id) const { return static_cast<int>(std::count(played.begin(), played.end(), id)); }
+    void play(int id) override { played.append(Played(static_cast<Sound>(id))); }
+    void playLooped(int id) override { played.append(looped(static_cast<Sound>(id))); }
+    void stop() override { played.append(Played(Sound::none)); }
+    // How often exactly this was played: count(Sound::bet) counts the bet played once, not looped.
+    int count(const Played& what) const { return static_cast<int>(played.count(what)); }
 
     std::vector<std::pair<int, qsizetype>> loaded;
-    std::vector<int> played;
+    QList<Played> played;
 };
 
 class MemoryStore final : public SettingsStore {

@@ -5,6 +5,7 @@
 #include "common/ports.h"
 #include "common/reelmodel.h"
 #include "common/soundbank.h"
+#include "soundnames.h"
 
 #include <QFile>
 #include <QImage>
@@ -181,6 +182,8 @@ private slots:
     void freeSpinMusicLoopsWithoutAClick();
     void soundsAsTheProgramCarriesThem_data();
     void soundsAsTheProgramCarriesThem();
+    void soundNamesTheirResource_data();
+    void soundNamesTheirResource();
 };
 
 void TestAssets::pictures_data()
@@ -386,6 +389,48 @@ void TestAssets::soundsAsTheProgramCarriesThem()
     const double length = double(w.count()) / w.rate;
     const double slack = id == 127 ? 0.03 : 0.005;
     QVERIFY2(std::fabs(length - seconds) <= slack + 1e-9, qPrintable(QString::number(length)));
+}
+
+// Tests play and expect sounds by name alone: here each name is held to the resource of its role.
+void TestAssets::soundNamesTheirResource_data()
+{
+    QTest::addColumn<Sound>("sound");
+    QTest::addColumn<int>("id");
+    QTest::newRow("bet") << Sound::bet << 101;
+    QTest::newRow("coin dropped in") << Sound::coinDropped << 102;
+    QTest::newRow("stake exceeds the credit") << Sound::noCredit << 103;
+    QTest::newRow("reel stop") << Sound::reelStop << 104;
+    QTest::newRow("smallest win") << Sound::smallestWin << 105;
+    QTest::newRow("gamble lost") << Sound::gambleLost << 106;
+    for (int reel = 1; reel <= 5; ++reel)
+        QTest::addRow("reel %d stops on a special", reel) << specialStop(reel) << 106 + reel;
+    QTest::newRow("first reel's special, by its own name") << Sound::specialStopReel1 << 107;
+    QTest::newRow("win 112") << Sound::win112 << 112;
+    QTest::newRow("win 118") << Sound::win118 << 118;
+    QTest::newRow("win 122") << Sound::win122 << 122;
+    QTest::newRow("win 123") << Sound::win123 << 123;
+    QTest::newRow("biggest win") << Sound::biggestWin << 126;
+    QTest::newRow("hearts") << Sound::hearts << 113;
+    QTest::newRow("clubs") << Sound::clubs << 117;
+    QTest::newRow("diamonds") << Sound::diamonds << 120;
+    QTest::newRow("spades") << Sound::spades << 115;
+    QTest::newRow("red") << Sound::red << 114;
+    QTest::newRow("black") << Sound::black << 116;
+    QTest::newRow("start-up") << Sound::startUp << 116;
+    QTest::newRow("take win") << Sound::takeWin << 115;
+    QTest::newRow("series collected") << Sound::seriesCollected << 119;
+    QTest::newRow("series awarded") << Sound::seriesAwarded << 121;
+    QTest::newRow("series completed") << Sound::seriesCompleted << 125;
+    QTest::newRow("free-spin music") << Sound::freeSpinMusic << 127;
+    QTest::newRow("menu click") << Sound::menuClick << 128;
+    QTest::newRow("click") << Sound::click << 130;
+}
+
+void TestAssets::soundNamesTheirResource()
+{
+    QFETCH(Sound, sound);
+    QFETCH(int, id);
+    QCOMPARE(static_cast<int>(sound), id);
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

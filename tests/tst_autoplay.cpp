@@ -161,7 +161,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     g.tick(g.timers().tmrtick, 15);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.draws(), draws);
-    QCOMPARE(g.sound.played.back(), 103);
+    QCOMPARE(g.sound.played.back(), Sound::noCredit);
     QVERIFY(!ui.pannomoney->isHidden());
     QVERIFY(!g.autoplay().isOn());
     QVERIFY(ui.pplay[1]->isEnabled() && ui.payline[1]->isEnabled());
@@ -170,7 +170,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     g.tick(g.timers().tmrtick, 30);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.draws(), draws);
-    QCOMPARE(g.sound.count(103), 1);
+    QCOMPARE(g.sound.count(Sound::noCredit), 1);
 }
 
 void TestAutoplay::offDuringASpinsYield_data()
@@ -395,7 +395,7 @@ void TestAutoplay::spaceChecksTheCredit()
         QCOMPARE(g.bank(), 0);
         return;
     }
-    QCOMPARE(g.sound.played, std::vector<int>{103});
+    QCOMPARE(g.sound.played, QList<Played>{Sound::noCredit});
     QVERIFY(!ui.pannomoney->isHidden());
     QVERIFY(ui.autoplayon->isEnabled());
     QCOMPARE(g.keyboard().keycount(), 0);

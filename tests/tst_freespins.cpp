@@ -125,8 +125,8 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     // The awarding spin's win waits in the series total, not in the credit.
     QCOMPARE(g.machine().record().bank, 10000 - 25);
     QCOMPARE(g.machine().record().howmanyspins, 1);
-    QCOMPARE(g.sound.count(121), 1);
-    QCOMPARE(g.sound.played.back(), -127);
+    QCOMPARE(g.sound.count(Sound::seriesAwarded), 1);
+    QCOMPARE(g.sound.played.back(), looped(Sound::freeSpinMusic));
     QVERIFY(g.timers().Timerrespin->isOn() && g.timers().tmrfrees->isOn());
     QVERIFY(!g.timers().tmrautospin->isOn());
     QVERIFY(!g.keyboard().keypreview());
@@ -136,7 +136,7 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     QCOMPARE(text(ui.spinsleft), QString::number(spins - 2));
 
     for (int spin = 1; spin <= spins - 1; ++spin) {
-        QCOMPARE(g.sound.count(125), 0);
+        QCOMPARE(g.sound.count(Sound::seriesCompleted), 0);
         g.nextFreeSpin(kQuietStops);
         QCOMPARE(text(ui.spinsleft), QString::number(spins - 1 - spin));
         QCOMPARE(g.machine().freespinsplayed(), spin + 1);
@@ -148,8 +148,8 @@ void TestFreeSpins::seriesPlaysItsSpinsAndEndsOnTheLast()
     }
 
     QVERIFY(!g.machine().freespinmode());
-    QCOMPARE(g.sound.count(125), 1);
-    QCOMPARE(g.sound.played.back(), 125);
+    QCOMPARE(g.sound.count(Sound::seriesCompleted), 1);
+    QCOMPARE(g.sound.played.back(), Sound::seriesCompleted);
     QVERIFY(!ui.freespinscompleted1->isHidden());
     QVERIFY(ui.ctrlfreesleft1->isHidden() && ui.spinsleft->isHidden());
     QVERIFY(!ui.takewin->isHidden() && ui.takewin->isEnabled());
@@ -189,8 +189,8 @@ void TestFreeSpins::awardDuringASeriesAddsSpins()
     QCOMPARE(text(ui.LABWIN), QString::number(125 + awardWin));
     QCOMPARE(g.machine().record().howmanyspins, 2);
     // The series goes on: no opening sound, and the music is not started again.
-    QCOMPARE(g.sound.count(121), 0);
-    QCOMPARE(g.sound.count(-127), 0);
+    QCOMPARE(g.sound.count(Sound::seriesAwarded), 0);
+    QCOMPARE(g.sound.count(looped(Sound::freeSpinMusic)), 0);
     QVERIFY(g.timers().tmrfrees->isOn());
     QVERIFY(ui.ctrlfreesleft1->isHidden() && ui.spinsleft->isHidden());
 
@@ -204,7 +204,7 @@ void TestFreeSpins::awardDuringASeriesAddsSpins()
     g.nextFreeSpin(kQuietStops);
     QVERIFY(!g.machine().freespinmode());
     QCOMPARE(g.machine().freespinsplayed(), spins);
-    QCOMPARE(g.sound.count(125), 1);
+    QCOMPARE(g.sound.count(Sound::seriesCompleted), 1);
 }
 
 void TestFreeSpins::multiplierTable_data()
@@ -437,7 +437,7 @@ void TestFreeSpins::collectByHand()
 
     ui.takewin->click();
 
-    QCOMPARE(g.sound.played, std::vector<int>{119});
+    QCOMPARE(g.sound.played, QList<Played>{Sound::seriesCollected});
     QCOMPARE(text(ui.LABWIN), QStringLiteral("131"));
     QCOMPARE(text(ui.lblwin), QStringLiteral("$ 1.31"));
     QCOMPARE(g.machine().record().bank, 475 + 131);
@@ -481,8 +481,8 @@ void TestFreeSpins::collectUnderAutoplayLeavesTheTotalStanding()
 
     // Collected inside the last spin's evaluation: the completion sound, then the collect's.
     QVERIFY(!g.machine().freespinmode());
-    QCOMPARE(g.sound.played.back(), 119);
-    QCOMPARE(g.sound.played.at(g.sound.played.size() - 2), 125);
+    QCOMPARE(g.sound.played.back(), Sound::seriesCollected);
+    QCOMPARE(g.sound.played.at(g.sound.played.size() - 2), Sound::seriesCompleted);
     QCOMPARE(g.machine().record().bank, 10000 - 25 + 131);
     QCOMPARE(text(ui.PANELBANK), QStringLiteral("10106"));
     QCOMPARE(g.machine().lastfreespinwin(), 131);

@@ -216,7 +216,10 @@ QStringList outcome(Table& t)
     for (int card : historyRow(t))
         row << QString::number(card);
     out << QStringLiteral("row ") + row.join(',');
-    out << QStringLiteral("sounds ") + joined(t.sound.played);
+    QStringList sounds;
+    for (const Played& played : t.sound.played)
+        sounds << QString::fromLatin1(soundName(played));
+    out << QStringLiteral("sounds ") + sounds.join(',');
     out << QStringLiteral("draws ") + joined(t.rng.draws);
     out << QStringLiteral("pauses ") + joined(t.sleeper.pauses);
     out << QStringLiteral("running %1 %2").arg(t.machine().spinRunning()).arg(t.machine().betRunning());
@@ -308,7 +311,7 @@ void TestGamble::entry()
     QVERIFY(ui.notes->isEnabled());
     QVERIFY(!ui.doublebutton->isShown());
     QCOMPARE(t.keyboard().keypreview(), false);
-    QCOMPARE(t.sound.played, sound ? std::vector<int>{130} : std::vector<int>{});
+    QCOMPARE(t.sound.played, sound ? QList<Played>{Sound::click} : QList<Played>{});
     QCOMPARE(t.yielder.count, yields + 1);
 
     // The presentation stops where it stands; nothing else is touched.
@@ -339,15 +342,15 @@ void TestGamble::wonBet_data()
     QTest::addColumn<Stake>("stake");
     QTest::addColumn<int>("card");
     QTest::addColumn<int>("factor");
-    QTest::addColumn<int>("sound");
-    QTest::newRow("red on hearts") << Stake::red << int(hearts) << 2 << 114;
-    QTest::newRow("red on diamonds") << Stake::red << int(diamonds) << 2 << 114;
-    QTest::newRow("black on clubs") << Stake::black << int(clubs) << 2 << 116;
-    QTest::newRow("black on spades") << Stake::black << int(spades) << 2 << 116;
-    QTest::newRow("hearts") << Stake::hearts << int(hearts) << 4 << 113;
-    QTest::newRow("clubs") << Stake::clubs << int(clubs) << 4 << 117;
-    QTest::newRow("diamonds") << Stake::diamonds << int(diamonds) << 4 << 120;
-    QTest::newRow("spades") << Stake::spades << int(spades) << 4 << 115;
+    QTest::addColumn<Sound>("sound");
+    QTest::newRow("red on hearts") << Stake::red << int(hearts) << 2 << Sound::red;
+    QTest::newRow("red on diamonds") << Stake::red << int(diamonds) << 2 << Sound::red;
+    QTest::newRow("black on clubs") << Stake::black << int(clubs) << 2 << Sound::black;
+    QTest::newRow("black on spades") << Stake::black << int(spades) << 2 << Sound::black;
+    QTest::newRow("hearts") << Stake::hearts << int(hearts) << 4 << Sound::hearts;
+    QTest::newRow("clubs") << Stake::clubs << int(clubs) << 4 << Sound::clubs;
+    QTest::newRow("diamonds") << Stake::diamonds << int(diamonds) << 4 << Sound::diamonds;
+    QTest::newRow("spades") << Stake::spades << int(spades) << 4 << Sound::spades;
 }
 
 void TestGamble::wonBet()
@@ -355,7 +358,7 @@ void TestGamble::wonBet()
     QFETCH(Stake, stake);
     QFETCH(int, card);
     QFETCH(int, factor);
-    QFETCH(int, sound);
+    QFETCH(Sound, sound);
     Table t(1000, 5000, Offered::spinWin, 50);
     VexoControls& ui = t.ui();
     t.enter();
@@ -372,7 +375,7 @@ void TestGamble::wonBet()
     QCOMPARE(t.rec().bank, 950);
     QCOMPARE(t.rec().total, 5000);
     QCOMPARE(t.rng.draws, std::vector<int>{4});
-    QCOMPARE(t.sound.played, (std::vector<int>{130, sound}));
+    QCOMPARE(t.sound.played, (QList<Played>{Sound::click, sound}));
     QCOMPARE(ui.risklab->text(), QStringLiteral("At Risk  %1").arg(50 * factor));
     QCOMPARE(ui.lblblackred->text(), QStringLiteral("Black/Red Win = %1").arg(100 * factor));
     QCOMPARE(ui.lblsuit->text(), QStringLiteral("Suit Win = %1").arg(200 * factor));
@@ -429,7 +432,7 @@ void TestGamble::lostBet()
 
     t.bet(stake, card);
 
-    QCOMPARE(t.sound.played, sound ? (std::vector<int>{130, 106}) : std::vector<int>{});
+    QCOMPARE(t.sound.played, sound ? (QList<Played>{Sound::click, Sound::gambleLost}) : QList<Played>{});
     QCOMPARE(t.rec().bank, 950);
     QCOMPARE(t.rec().total, 5000);
     QCOMPARE(ui.PANELBANK->text(), QStringLiteral("950"));
@@ -499,7 +502,7 @@ void TestGamble::takeWin()
 
     QCOMPARE(t.rec().bank, bank);
     QCOMPARE(t.rec().total, total);
-    QCOMPARE(t.sound.played, sound ? std::vector<int>{115} : std::vector<int>{});
+    QCOMPARE(t.sound.played, sound ? QList<Played>{Sound::takeWin} : QList<Played>{});
     QCOMPARE(ui.PANELBANK->text(), coinText(bank));
     QCOMPARE(ui.Lblcredit->text(), dollartext(bank));
     QCOMPARE(ui.LABWIN->text(), coinText(risk));

@@ -343,7 +343,7 @@ void TestMainWindow::startUpReadsSlotOne_data()
     QTest::addColumn<QString>("coins");
     QTest::addColumn<QString>("dollars");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("greetings"); // plays of sound 116
+    QTest::addColumn<int>("greetings"); // plays of the start-up sound
     QTest::addColumn<int>("machinepay");
     QTest::addColumn<int>("reelspeed");
 
@@ -382,7 +382,7 @@ void TestMainWindow::startUpReadsSlotOne()
     QCOMPARE(rig.ui().PANELBANK->text(), coins);
     QCOMPARE(rig.ui().Lblcredit->text(), dollars);
     QCOMPARE(vexo.windowTitle(), QStringLiteral("Current Player       ") + name);
-    QCOMPARE(rig.sound.count(116), greetings);
+    QCOMPARE(rig.sound.count(Sound::startUp), greetings);
     QCOMPARE(int(rig.sound.played.size()), greetings);
     QCOMPARE(int(rig.machine().record().machinepay), machinepay);
     QCOMPARE(int(rig.machine().record().reelspeed), reelspeed);
@@ -483,7 +483,7 @@ void TestMainWindow::betFacePressesItsHiddenButton()
     pushSpin(rig, kQuietStops);
 
     player::press(rig.ui().pplay[face], button);
-    QCOMPARE(rig.sound.count(101), 1);
+    QCOMPARE(rig.sound.count(Sound::bet), 1);
     QCOMPARE(int(rig.machine().betperline()), bet);
     QCOMPARE(rig.machine().record().games, 1);
     QCOMPARE(rig.machine().record().bank, 500 - 25 * bet);
@@ -530,7 +530,7 @@ void TestMainWindow::coinsInsert350InFourteenSteps()
             QVERIFY(ui.pannomoney->isHidden());
     }
     QCOMPARE(rig.machine().record().amountinvested, 350);
-    QCOMPARE(rig.sound.count(102), clinks);
+    QCOMPARE(rig.sound.count(Sound::coinDropped), clinks);
     QCOMPARE(int(rig.sound.played.size()), clinks);
     QCOMPARE(ui.PANELBANK->text(), QStringLiteral("350"));
     QCOMPARE(ui.Lblcredit->text(), QStringLiteral("$ 3.5"));
@@ -547,17 +547,17 @@ void TestMainWindow::notes_data()
 {
     QTest::addColumn<int>("freeSpins"); // -1: no series
     QTest::addColumn<int>("credited");
-    QTest::addColumn<std::vector<int>>("sounds"); // 0 is a stop
-    QTest::newRow("at rest") << -1 << 5000 << std::vector<int>{130, 0};
-    QTest::newRow("in a free-spin series") << 2 << 0 << std::vector<int>{};
-    QTest::newRow("series awaiting its collect") << 10 << 0 << std::vector<int>{130};
+    QTest::addColumn<QList<Sound>>("sounds"); // Sound::none is a stop
+    QTest::newRow("at rest") << -1 << 5000 << QList<Sound>{Sound::click, Sound::none};
+    QTest::newRow("in a free-spin series") << 2 << 0 << QList<Sound>{};
+    QTest::newRow("series awaiting its collect") << 10 << 0 << QList<Sound>{Sound::click};
 }
 
 void TestMainWindow::notes()
 {
     QFETCH(int, freeSpins);
     QFETCH(int, credited);
-    QFETCH(std::vector<int>, sounds);
+    QFETCH(QList<Sound>, sounds);
     Rig rig;
     rig.storeRecord(QStringLiteral("soundonoff"), QStringLiteral("-1"));
     // A series is awarded by a paid spin that takes the whole credit.
@@ -579,7 +579,7 @@ void TestMainWindow::notes()
 
     QCOMPARE(rig.machine().record().bank, credited);
     QCOMPARE(rig.machine().record().amountinvested, credited);
-    QCOMPARE(rig.sound.played, sounds);
+    QCOMPARE(rig.sound.played, QList<Played>(sounds.cbegin(), sounds.cend()));
     QCOMPARE(rig.keyboard().keypreview(), credited > 0);
     QCOMPARE(ui.pannomoney->isHidden(), credited > 0);
     QCOMPARE(ui.PANELBANK->text(), QString::number(credited));
@@ -638,9 +638,9 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
                 QVERIFY(button->isShown());
             }
         };
-    const int spins = rig.sound.count(101);
+    const int spins = rig.sound.count(Sound::bet);
     space();
-    QCOMPARE(rig.sound.count(101), spins + 1);
+    QCOMPARE(rig.sound.count(Sound::bet), spins + 1);
     QCOMPARE(releasedInTheSpin, inTheSpin);
     rig.yielder.everyYield = nullptr;
     if (!inTheSpin) {
@@ -674,13 +674,13 @@ void TestMainWindow::buttonHeldThroughASpinStillWorks()
     }
     case Held::autoplayoff: {
         pushSpin(rig, kQuietStops);
-        const int before = rig.sound.count(101);
+        const int before = rig.sound.count(Sound::bet);
         click(ui.autoplayon);
-        QCOMPARE(rig.sound.count(101), before + 1);
+        QCOMPARE(rig.sound.count(Sound::bet), before + 1);
         click(ui.autoplayoff);
         rig.tick(rig.timers().tmrtick, 40);
         rig.tick(rig.timers().tmrautospin);
-        QCOMPARE(rig.sound.count(101), before + 1);
+        QCOMPARE(rig.sound.count(Sound::bet), before + 1);
         break;
     }
     }
@@ -699,13 +699,13 @@ void TestMainWindow::pressWhoseReleaseWentToAMessageBox()
     pushSpin(rig, kQuietStops);
     player::press(ui.autoplayon, Qt::LeftButton);
     QCOMPARE(rig.messages.shown.size(), size_t(1));
-    QCOMPARE(rig.sound.count(101), 1);
+    QCOMPARE(rig.sound.count(Sound::bet), 1);
     click(ui.autoplayoff);
     rig.tick(rig.timers().tmrshowbuttons);
 
     pushSpin(rig, kQuietStops);
     click(ui.autoplayon);
-    QCOMPARE(rig.sound.count(101), 2);
+    QCOMPARE(rig.sound.count(Sound::bet), 2);
     QVERIFY(ui.autoplayon->isShown());
 }
 
@@ -791,7 +791,7 @@ void TestMainWindow::exitFromEachEntry()
     QVERIFY(rig.exitDone());
     QVERIFY(!vexo.isVisible());
     QCOMPARE(runningTimers(rig), QStringList{});
-    QCOMPARE(rig.sound.played, std::vector<int>{130});
+    QCOMPARE(rig.sound.played, QList<Played>{Sound::click});
     QCOMPARE(rig.display.restores, 1);
     QCOMPARE(rig.store.syncs, 1);
     QCOMPARE(rig.store.writes.size(), size_t(11));
@@ -806,7 +806,7 @@ void TestMainWindow::exitFromEachEntry()
     rig.handle([&] { vexo.requestExit(); });
     vexo.requestExit();
     QCOMPARE(rig.store.syncs, 1);
-    QCOMPARE(rig.sound.count(130), 1);
+    QCOMPARE(rig.sound.count(Sound::click), 1);
     QCOMPARE(rig.display.restores, 1);
 }
 

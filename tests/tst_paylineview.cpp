@@ -346,7 +346,7 @@ void TestPaylineView::entryPutsTheGameAway()
 
     QCOMPARE(g.sound.played.size(), soundsBefore + (sound ? 1 : 0));
     if (sound)
-        QCOMPARE(g.sound.played.back(), 128);
+        QCOMPARE(g.sound.played.back(), Sound::menuClick);
     QCOMPARE(g.yielder.count - yields, 3);
     for (GameTimer* t : {timers.tmrlineflash, timers.tmrautospin, timers.Timerscatters})
         QVERIFY(!t->isOn());
@@ -580,11 +580,11 @@ void TestPaylineView::spaceSpinsNothingOverTheOpenGamble()
     QVERIFY(g.keyboard().keypreview());
 
     const auto draws = g.rng.draws.size();
-    const int bets = g.sound.count(101);
+    const int bets = g.sound.count(Sound::bet);
     g.space();
 
     QCOMPARE(g.rng.draws.size(), draws);
-    QCOMPARE(g.sound.count(101), bets);
+    QCOMPARE(g.sound.count(Sound::bet), bets);
     QCOMPARE(g.machine().record().bank, bank);
     QVERIFY(!ui.pandouble->isHidden());
 }

@@ -629,7 +629,9 @@ void TestRecord::soundPlaysOnlyWhenTheSwitchIsTrue()
     bank.playLooped(Sound::freeSpinMusic);
     bank.playAlways(Sound::click);
     bank.stop();
-    const std::vector<int> expected = plays ? std::vector<int>{104, -127, 130, 0} : std::vector<int>{130, 0};
+    const QList<Played> expected =
+        plays ? QList<Played>{Sound::reelStop, looped(Sound::freeSpinMusic), Sound::click, Sound::none}
+              : QList<Played>{Sound::click, Sound::none};
     QCOMPARE(port.played, expected);
 }
 

@@ -56,6 +56,14 @@ namespace {
 // No special, no win on any number of lines.
 constexpr Stops kQuiet = kQuietStops;
 
+// A reel coming to rest, on a special or not.
+bool isReelStop(const Played& played)
+{
+    const Sound stops[] = {Sound::reelStop, specialStop(1), specialStop(2),
+                           specialStop(3),  specialStop(4), specialStop(5)};
+    return std::any_of(std::begin(stops), std::end(stops), [&](Sound stop) { return played == stop; });
+}
+
 class FrameSleeper final : public Sleeper {
 public:
     void sleep(int ms) override
@@ -455,14 +463,14 @@ void TestSpin::creditCheck()
     QCOMPARE(v.autoplay().tickcount(), 0);
     if (spins) {
         QCOMPARE(g.rng.draws.size(), size_t(6));
-        QCOMPARE(g.sound.played.front(), 101);
-        QCOMPARE(g.sound.count(103), 0);
+        QCOMPARE(g.sound.played.front(), Sound::bet);
+        QCOMPARE(g.sound.count(Sound::noCredit), 0);
         QCOMPARE(v.machine().record().bank, 0);
         QCOMPARE(v.machine().record().games, 1);
         QVERIFY(ui.pannomoney->isHidden());
         return;
     }
-    QCOMPARE(g.sound.played, std::vector<int>({101, 103}));
+    QCOMPARE(g.sound.played, QList<Played>({Sound::bet, Sound::noCredit}));
     QVERIFY(g.rng.draws.empty());
     QCOMPARE(v.machine().record().bank, bank);
     QCOMPARE(v.machine().record().games, before.games);
@@ -599,7 +607,7 @@ void TestSpin::animationThroughTheWindow()
     const Stops stops = {7, 22, 1, 13, 4};
     struct Frame {
         std::array<int, 5> tops;
-        size_t sounds;
+        qsizetype sounds;
         int pause;
     };
     std::vector<Frame> seen;
@@ -630,7 +638,7 @@ void TestSpin::animationThroughTheWindow()
     for (int reel = 1; reel <= 5; ++reel)
         expected.push_back(6 * perCycle + (reel - 1) * cycles * perCycle);
     QCOMPARE(stopFrames, expected);
-    QCOMPARE(seen.front().sounds, size_t(1)); // the bet sound
+    QCOMPARE(seen.front().sounds, qsizetype(1)); // the bet sound
     if (speed < 1)
         QCOMPARE(v.machine().record().reelspeed, qint16(1));
 }
@@ -638,41 +646,47 @@ void TestSpin::animationThroughTheWindow()
 void TestSpin::stopSounds_data()
 {
     QTest::addColumn<QList<int>>("stops");
-    QTest::addColumn<QList<int>>("sounds");
-    QTest::newRow("no special") << QList<int>{1, 3, 2, 1, 1} << QList<int>{104, 104, 104, 104, 104};
-    QTest::newRow("scatter on reel 1") << QList<int>{10, 3, 2, 1, 1} << QList<int>{107, 104, 104, 104, 104};
-    QTest::newRow("wild on reel 2") << QList<int>{1, 1, 2, 1, 1} << QList<int>{104, 104, 108, 104, 104, 104};
+    QTest::addColumn<QList<Sound>>("sounds");
+    const Sound stop = Sound::reelStop;
+    QTest::newRow("no special") << QList<int>{1, 3, 2, 1, 1} << QList<Sound>{stop, stop, stop, stop, stop};
+    QTest::newRow("scatter on reel 1")
+        << QList<int>{10, 3, 2, 1, 1} << QList<Sound>{specialStop(1), stop, stop, stop, stop};
+    QTest::newRow("wild on reel 2") << QList<int>{1, 1, 2, 1, 1}
+                                    << QList<Sound>{stop, stop, specialStop(2), stop, stop, stop};
     QTest::newRow("scatter on reel 2")
-        << QList<int>{1, 8, 2, 1, 1} << QList<int>{104, 104, 108, 104, 104, 104};
+        << QList<int>{1, 8, 2, 1, 1} << QList<Sound>{stop, stop, specialStop(2), stop, stop, stop};
     QTest::newRow("scatter on reel 3")
-        << QList<int>{1, 3, 1, 1, 1} << QList<int>{104, 104, 104, 109, 104, 104};
-    QTest::newRow("wild on reel 3") << QList<int>{1, 3, 9, 1, 1} << QList<int>{104, 104, 104, 109, 104, 104};
-    QTest::newRow("wild on reel 4 alone") << QList<int>{1, 3, 2, 9, 1} << QList<int>{104, 104, 104, 104, 104};
+        << QList<int>{1, 3, 1, 1, 1} << QList<Sound>{stop, stop, stop, specialStop(3), stop, stop};
+    QTest::newRow("wild on reel 3") << QList<int>{1, 3, 9, 1, 1}
+                                    << QList<Sound>{stop, stop, stop, specialStop(3), stop, stop};
+    QTest::newRow("wild on reel 4 alone")
+        << QList<int>{1, 3, 2, 9, 1} << QList<Sound>{stop, stop, stop, stop, stop};
     QTest::newRow("wild on reel 4, scatter on reel 1")
-        << QList<int>{10, 3, 2, 9, 1} << QList<int>{107, 104, 104, 104, 110, 104};
+        << QList<int>{10, 3, 2, 9, 1} << QList<Sound>{specialStop(1), stop, stop, stop, specialStop(4), stop};
     QTest::newRow("scatter on reel 4 alone")
-        << QList<int>{1, 3, 2, 5, 1} << QList<int>{104, 104, 104, 104, 104};
+        << QList<int>{1, 3, 2, 5, 1} << QList<Sound>{stop, stop, stop, stop, stop};
     QTest::newRow("scatter on reel 5 alone")
-        << QList<int>{1, 3, 2, 1, 7} << QList<int>{104, 104, 104, 104, 104};
+        << QList<int>{1, 3, 2, 1, 7} << QList<Sound>{stop, stop, stop, stop, stop};
     QTest::newRow("scatters on reels 3 and 5")
-        << QList<int>{1, 3, 1, 1, 7} << QList<int>{104, 104, 104, 109, 104, 104, 111};
+        << QList<int>{1, 3, 1, 1, 7}
+        << QList<Sound>{stop, stop, stop, specialStop(3), stop, stop, specialStop(5)};
 }
 
 void TestSpin::stopSounds()
 {
     QFETCH(QList<int>, stops);
-    QFETCH(QList<int>, sounds);
+    QFETCH(QList<Sound>, sounds);
     Table g;
     g.push(stopsOf(stops));
     g.press(1);
-    const std::vector<int>& played = g.sound.played;
-    QVERIFY(played.size() >= size_t(sounds.size()) + 1);
-    QCOMPARE(played.front(), 101);
-    QCOMPARE(QList<int>(played.begin() + 1, played.begin() + 1 + sounds.size()), sounds);
+    const QList<Played>& played = g.sound.played;
+    QVERIFY(played.size() >= sounds.size() + 1);
+    QCOMPARE(played.front(), Sound::bet);
+    QCOMPARE(played.mid(1, sounds.size()), QList<Played>(sounds.cbegin(), sounds.cend()));
     // At most the win-size sound follows.
-    QVERIFY(played.size() <= size_t(sounds.size()) + 2);
-    if (played.size() == size_t(sounds.size()) + 2)
-        QVERIFY(played.back() != 104 && (played.back() < 107 || played.back() > 111));
+    QVERIFY(played.size() <= sounds.size() + 2);
+    if (played.size() == sounds.size() + 2)
+        QVERIFY(!isReelStop(played.back()));
 }
 
 void TestSpin::freeSpinTakesNoStakeAndStaysSilent()
@@ -690,7 +704,7 @@ void TestSpin::freeSpinTakesNoStakeAndStaysSilent()
         seen = true;
         QVERIFY(v.timers().Timerwincounter->isOn()); // the lock leaves the count-up of a free spin alone
     });
-    // A scatter on reel 1 and a wild on reel 2: the paid game would sound 107 and 108.
+    // A scatter on reel 1 and a wild on reel 2: the paid game would sound the special stops of both.
     g.push({10, 1, 2, 1, 1});
     g.rng.script.insert(g.rng.script.end() - 1, 25); // the multiplier draw, before the payout draw
     g.press(6);
@@ -713,21 +727,22 @@ void TestSpin::winSizeSounds_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("win");
-    QTest::addColumn<int>("sound");
-    QTest::newRow("no win") << 1 << 0 << 0;
-    QTest::newRow("10 coins") << 1 << 10 << 105;
-    QTest::newRow("11 coins") << 1 << 11 << 112;
-    QTest::newRow("21 coins") << 1 << 21 << 112;
-    QTest::newRow("22 coins") << 2 << 22 << 113;
-    QTest::newRow("750 coins") << 4 << 750 << 123;
-    QTest::newRow("800 coins") << 1 << 800 << 126;
+    QTest::addColumn<Sound>("sound");
+    QTest::newRow("no win") << 1 << 0 << Sound::none;
+    QTest::newRow("10 coins") << 1 << 10 << Sound::smallestWin;
+    QTest::newRow("11 coins") << 1 << 11 << Sound::win112;
+    QTest::newRow("21 coins") << 1 << 21 << Sound::win112;
+    // A win of 22 to 30 coins borrows the gamble's hearts.
+    QTest::newRow("22 coins") << 2 << 22 << Sound::hearts;
+    QTest::newRow("750 coins") << 4 << 750 << Sound::win123;
+    QTest::newRow("800 coins") << 1 << 800 << Sound::biggestWin;
 }
 
 void TestSpin::winSizeSounds()
 {
     QFETCH(int, k);
     QFETCH(int, win);
-    QFETCH(int, sound);
+    QFETCH(Sound, sound);
     const Stops stops = win == 0 ? kQuiet : stopsWinning(1, kBetLadder[k], win);
     QVERIFY(stops[0] != 0);
     Table g;
@@ -735,10 +750,10 @@ void TestSpin::winSizeSounds()
     g.push(stops);
     g.press(k);
     QCOMPARE(g.machine().thiswin(), win);
-    const std::vector<int>& played = g.sound.played;
-    if (sound == 0) {
-        for (int id : played)
-            QVERIFY(id == 101 || id == 104 || (id >= 107 && id <= 111));
+    const QList<Played>& played = g.sound.played;
+    if (sound == Sound::none) {
+        for (const Played& p : played)
+            QVERIFY(p == Sound::bet || isReelStop(p));
         QCOMPARE(g.ui().LABWIN->text(), QStringLiteral("No Win"));
         QVERIFY(g.ui().lblwin->text().isEmpty());
         QVERIFY(!g.timers().Timerwincounter->isOn());
@@ -984,7 +999,7 @@ void TestSpin::pressDuringAYieldChangesNothing()
     // win-size sound; a result taken back adds its reset and its evaluation's start.
     QCOMPARE(pressed, redrawn ? 12 : 8);
     QCOMPARE(g.rng.draws.size(), size_t(redrawn ? 12 : 6));
-    QCOMPARE(g.sound.count(101), 1);
+    QCOMPARE(g.sound.count(Sound::bet), 1);
     QCOMPARE(v.machine().record().games, 1);
     QCOMPARE(v.machine().record().wager, 75);
     QCOMPARE(v.machine().betperline(), qint16(3));

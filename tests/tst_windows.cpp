@@ -161,9 +161,9 @@ void TestWindows::openersOpenTheirWindow_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<bool>("soundOn");
-    QTest::addColumn<int>("click");
+    QTest::addColumn<Sound>("click");
     for (const char* opener : {"about", "paytable", "options"}) {
-        const int click = QByteArray(opener) == "options" ? 130 : 128;
+        const Sound click = QByteArray(opener) == "options" ? Sound::click : Sound::menuClick;
         QTest::addRow("%s, sound on", opener) << opener << true << click;
         QTest::addRow("%s, sound off", opener) << opener << false << click;
     }
@@ -173,7 +173,7 @@ void TestWindows::openersOpenTheirWindow()
 {
     QFETCH(QString, opener);
     QFETCH(bool, soundOn);
-    QFETCH(int, click);
+    QFETCH(Sound, click);
     Rig rig;
     rig.storeRecord("soundonoff", soundOn ? "-1" : "0");
     Vexo& v = rig.start();
@@ -191,7 +191,7 @@ void TestWindows::openersOpenTheirWindow()
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(!v.isEnabled());
-    QCOMPARE(rig.sound.played, soundOn ? std::vector<int>{click} : std::vector<int>{});
+    QCOMPARE(rig.sound.played, soundOn ? QList<Played>{click} : QList<Played>{});
     // The main window's timers keep running behind the window.
     QVERIFY(rig.timers().tmrlineflash->isOn());
     QVERIFY(rig.timers().Timer4->isOn());
@@ -265,7 +265,7 @@ void TestWindows::openersRefuse()
         rig.handle([&] { pressOpener(rig, opener); });
     }
 
-    const int click = opener == "options" ? 130 : 128;
+    const Sound click = opener == "options" ? Sound::click : Sound::menuClick;
     QCOMPARE(openedWindow(rig, opener) != nullptr, opens);
     QCOMPARE(v.isEnabled(), !opens);
     QCOMPARE(rig.sound.count(click), opens ? 1 : 0);
@@ -356,7 +356,7 @@ void TestWindows::noInputReachesTheGameBehindAWindow()
     player::type(&v, key);
     if (bank < 25) {
         QVERIFY(!ui.pannomoney->isHidden());
-        QCOMPARE(rig.sound.played, std::vector<int>{103});
+        QCOMPARE(rig.sound.played, QList<Played>{Sound::noCredit});
     } else if (key == Qt::Key_Space) {
         QCOMPARE(rig.machine().record().games, 1);
     } else {
