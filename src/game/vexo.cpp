@@ -30,7 +30,8 @@ Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& 
 {
     // Decoded while the window is built.
     m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
-    m_pictures.linepics.decodeInBackground();
+    // The markers show the lit pictures first; the grey ones wait for fewer lines to be played.
+    m_pictures.linepics.decodeInBackground(1, kPaylines);
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
