@@ -7,10 +7,17 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace vexo {
 namespace {
 
 constexpr int kPenWidth = 10;
+// A segment's stroke is covered by rectangles along it of about this length: the pixels a slanting line
+// is drawn with are a narrow band of its bounding box.
+constexpr double kPieceLength = 32;
 
 QPointF from(const LineSegment& s)
 {
@@ -22,16 +29,31 @@ QPointF to(const LineSegment& s)
     return {scaleX(s.x2), scaleY(s.y2)};
 }
 
-// What a segment's stroke may touch, its round caps and smoothed edges included.
-QRect strokeArea(const LineSegment& s)
+// What a segment's stroke may touch, its round caps and smoothed edges included: the stroke of each
+// piece of the segment lies within the piece's bounds widened by half the pen, and a pixel more.
+std::vector<QRect> strokeArea(const LineSegment& s)
 {
     constexpr double margin = kPenWidth / 2.0 + 1;
-    return QRectF(from(s), to(s)).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const QPointF a = from(s);
+    const QPointF b = to(s);
+    const int pieces = std::max(
+        1, int(std::ceil(std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) / kPieceLength)));
+    std::vector<QRect> area;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF start = a + (b - a) * (double(i) / pieces);
+        const QPointF end = a + (b - a) * (double(i + 1) / pieces);
+        area.push_back(
+            QRectF(start, end).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    }
+    return area;
 }
 
 } // namespace
 
-PaylineSegments::PaylineSegments(QWidget& surface) : m_surface(surface) {}
+PaylineSegments::PaylineSegments(QWidget& surface, Ground ground)
+    : m_surface(surface), m_ground(std::move(ground))
+{
+}
 
 void PaylineSegments::liesUnder(const QWidget& cover)
 {
@@ -43,6 +65,7 @@ void PaylineSegments::draw(int line, bool visible)
     const PaylineDrawing& drawing = paylinedrawing(line);
     const QColor colour(drawing.red, drawing.green, drawing.blue);
     const QRegion changed = shownArea();
+    m_line = line;
     for (int i = 1; i <= kSegments; ++i) {
         LineSegment& segment = m_segments[i];
         if (i <= drawing.count) {
@@ -52,6 +75,11 @@ void PaylineSegments::draw(int line, bool visible)
             segment.visible = false;
         }
     }
+    Drawn& drawn = m_drawn[line];
+    if (drawn.area.isEmpty())
+        for (int i = 1; i <= drawing.count; ++i)
+            for (const QRect& piece : strokeArea(m_segments[i]))
+                drawn.area += piece;
     // A line flashes several times a second: only where it was or is now is painted again.
     m_surface.update(changed + shownArea());
 }
@@ -64,12 +92,17 @@ void PaylineSegments::hide()
     m_surface.update(changed);
 }
 
+bool PaylineSegments::lineShown() const
+{
+    // A line's segments are shown and hidden together.
+    return m_line >= 1 && m_segments[1].visible;
+}
+
 QRegion PaylineSegments::shownArea() const
 {
-    QRegion area;
-    for (int i = 1; i <= kSegments; ++i)
-        if (m_segments[i].visible)
-            area += strokeArea(m_segments[i]);
+    if (!lineShown())
+        return {};
+    QRegion area = m_drawn[m_line].area;
     // Beneath the cover, while it is shown, the line does not show: what is painted there is left alone.
     if (m_cover && m_cover->isVisible())
         area -= m_cover->mask().isEmpty() ? QRegion(m_cover->geometry())
@@ -77,7 +110,7 @@ QRegion PaylineSegments::shownArea() const
     return area;
 }
 
-void PaylineSegments::paint(QPainter& painter) const
+void PaylineSegments::stroke(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 1; i <= kSegments; ++i) {
@@ -87,6 +120,48 @@ void PaylineSegments::paint(QPainter& painter) const
         painter.setPen(QPen(s.color, kPenWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(from(s), to(s));
     }
+}
+
+const std::vector<PaylineSegments::Piece>& PaylineSegments::pieces()
+{
+    std::vector<Piece>& pieces = m_drawn[m_line].pieces;
+    if (!pieces.empty())
+        return pieces;
+    // The surface as it is painted with the line shown, of the size and in the format of the window's
+    // own: the strokes blend with the ground and are clipped as they are on the window.
+    QImage surface(m_surface.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&surface);
+    // Only the pixels of the pieces are kept.
+    m_ground(painter, m_drawn[m_line].area.boundingRect());
+    painter.setClipping(false);
+    stroke(painter);
+    painter.end();
+    for (int i = 1; i <= kSegments; ++i)
+        if (m_segments[i].visible)
+            for (const QRect& place : strokeArea(m_segments[i])) {
+                // The ground is opaque: the pixels are copied as they are, not blended.
+                QImage pixels = surface.copy(place);
+                pixels.reinterpretAsFormat(QImage::Format_RGB32);
+                pieces.push_back({place, std::move(pixels)});
+            }
+    return pieces;
+}
+
+void PaylineSegments::paint(QPainter& painter, const QRegion& region)
+{
+    if (!lineShown())
+        return;
+    // On a surface of more pixels than its size the strokes are drawn there: the copies would not fit.
+    if (m_surface.devicePixelRatioF() != 1.0) {
+        painter.setClipRegion(region);
+        stroke(painter);
+        return;
+    }
+    painter.setClipping(false);
+    for (const Piece& piece : pieces())
+        for (const QRect& band : region)
+            if (const QRect shown = band & piece.place; !shown.isEmpty())
+                painter.drawImage(shown.topLeft(), piece.pixels, shown.translated(-piece.place.topLeft()));
 }
 
 } // namespace vexo

@@ -26,11 +26,13 @@ const QString kCannotRead = QStringLiteral("The player records could not be read
 } // namespace
 
 Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& entry, QWidget* parent)
-    : QWidget(parent), m_ports(ports), m_machine(machine), m_sounds(sounds), m_entry(entry), m_segments(*this)
+    : QWidget(parent), m_ports(ports), m_machine(machine), m_sounds(sounds), m_entry(entry),
+      m_segments(*this, [this](QPainter& painter, const QRect& band) { paintBackground(painter, band); })
 {
-    // Decoded while the window is built.
+    // Ready before the first paint: read in place, or decoded on a worker while the window is built.
     m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
-    m_pictures.linepics.decodeInBackground();
+    // The markers show the lit pictures first; the grey ones wait for fewer lines to be played.
+    m_pictures.linepics.decodeInBackground(1, kPaylines);
     setWindowTitle(QStringLiteral("Vavur_Vexo"));
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -135,19 +137,22 @@ void Vexo::withdrawGambleOffer()
 void Vexo::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    for (const QRect& band : event->region())
+        paintBackground(painter, band);
+    m_segments.paint(painter, event->region());
+}
+
+void Vexo::paintBackground(QPainter& painter, const QRect& band) const
+{
     const QPixmap& background = m_background.get();
     const QRect pictured = background.rect();
-    // Band by band: each is then a plain copy of the picture, where the whole of a ragged area would be
+    // Painted band by band, each is a plain copy of the picture, where the whole of a ragged area would be
     // blended line by line.
-    for (const QRect& band : event->region()) {
-        painter.setClipRect(band);
-        if (!pictured.contains(band))
-            painter.fillRect(band, Qt::white);
-        if (const QRect shown = band & pictured; !shown.isEmpty())
-            painter.drawPixmap(shown.topLeft(), background, shown);
-    }
-    painter.setClipRegion(event->region());
-    m_segments.paint(painter);
+    painter.setClipRect(band);
+    if (!pictured.contains(band))
+        painter.fillRect(band, Qt::white);
+    if (const QRect shown = band & pictured; !shown.isEmpty())
+        painter.drawPixmap(shown.topLeft(), background, shown);
 }
 
 void Vexo::mouseMoveEvent(QMouseEvent*)

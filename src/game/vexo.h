@@ -66,6 +66,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // What lies beneath the controls and the payline in a band of the window.
+    void paintBackground(QPainter& painter, const QRect& band) const;
     // "Current Player" and seven blanks, then the name as shown.
     void showPlayerCaption(QString name);
     void runExit();

@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vexo {
 
 ImageList::ImageList(const QString& folder, int count, QColor mask)
@@ -15,9 +17,9 @@ QString ImageList::file(int index) const
     return QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0'));
 }
 
-void ImageList::decodeInBackground()
+void ImageList::decodeInBackground(int first, int last)
 {
-    for (int index = 1; index <= m_count; ++index)
+    for (int index = std::max(first, 1); index <= std::min(last, m_count); ++index)
         m_pictures[index - 1].decodeInBackground(file(index));
 }
 

@@ -20,8 +20,8 @@ public:
     // Loads files named 01.png, 02.png, ... from a resource folder.
     ImageList(const QString& folder, int count, QColor mask = Qt::white);
 
-    // Every picture starts decoding on a worker now, for a list the first frame shows.
-    void decodeInBackground();
+    // Pictures first..last start decoding on workers now, for a list the first frame shows.
+    void decodeInBackground(int first, int last);
 
     int count() const { return m_count; }
     QPixmap picture(int index) const;

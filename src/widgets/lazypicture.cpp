@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <utility>
 
 namespace vexo {
 
@@ -23,6 +24,11 @@ void LazyPicture::setFile(const QString& file)
 
 void LazyPicture::decodeInBackground(QString file)
 {
+    // Read in place: a worker would only cost its start.
+    if (QImage stored = storedPixels(file); !stored.isNull()) {
+        set(QPixmap::fromImage(std::move(stored)));
+        return;
+    }
     set(QPixmap());
     auto decoded = std::make_shared<std::promise<QImage>>();
     m_decoding = decoded->get_future();

@@ -9,8 +9,8 @@
 namespace vexo {
 
 // A picture given decoded, or by its file and decoded the first time it is needed: a control the first
-// frame hides costs nothing at start-up. A large picture of the first frame is decoded on a worker
-// thread while the window is being built instead.
+// frame hides costs nothing at start-up. A picture of the first frame is decoded on a worker thread while
+// the window is being built instead, unless it is stored as its pixels (see picturefile.h).
 class LazyPicture {
 public:
     void set(const QPixmap& picture);

@@ -1,6 +1,9 @@
 #include "picturefile.h"
 
 #include <QImageReader>
+#include <QResource>
+
+#include <cstring>
 
 namespace vexo {
 namespace {
@@ -11,10 +14,53 @@ void asPng(QImageReader& reader)
     reader.setAutoDetectImageFormat(false);
 }
 
+QString pixelsFile(const QString& file)
+{
+    return file.endsWith(QLatin1String(".png")) ? file.chopped(4) + QLatin1String(".pixels") : QString();
+}
+
+bool isPixelFormat(qint32 format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The header of the picture's pixels among the resources, and where its rows start; nothing where the
+// picture has no pixels stored, or they are compressed (the build stores them as they are).
+const uchar* pixelRows(const QString& file, PixelsHeader& header)
+{
+    const QString stored = pixelsFile(file);
+    if (stored.isEmpty() || !stored.startsWith(QLatin1Char(':')))
+        return nullptr;
+    const QResource resource(stored);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < qint64(sizeof header))
+        return nullptr;
+    std::memcpy(&header, resource.data(), sizeof header);
+    const qint64 rows = qint64(header.width) * 4 * header.height;
+    if (header.magic != PixelsHeader::kMagic || header.width <= 0 || header.height <= 0 ||
+        !isPixelFormat(header.format) || resource.size() != qint64(sizeof header) + rows)
+        return nullptr;
+    return resource.data() + sizeof header;
+}
+
 } // namespace
+
+QImage storedPixels(const QString& file)
+{
+    PixelsHeader header;
+    const uchar* rows = pixelRows(file, header);
+    if (!rows)
+        return {};
+    const QImage inPlace(rows, header.width, header.height, qsizetype(header.width) * 4,
+                         QImage::Format(header.format));
+    // Rows are read in place only from a 32-bit boundary.
+    return reinterpret_cast<quintptr>(rows) % 4 == 0 ? inPlace : inPlace.copy();
+}
 
 QImage readPicture(const QString& file)
 {
+    if (QImage stored = storedPixels(file); !stored.isNull())
+        return stored;
     QImageReader reader(file);
     asPng(reader);
     return reader.read();
@@ -22,6 +68,9 @@ QImage readPicture(const QString& file)
 
 QSize pictureSize(const QString& file)
 {
+    PixelsHeader header;
+    if (pixelRows(file, header))
+        return {header.width, header.height};
     QImageReader reader(file);
     asPng(reader);
     return reader.size();
