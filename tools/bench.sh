@@ -2,7 +2,8 @@
 # Measures the game against its speed budgets and exits non-zero when a figure misses one:
 #   bash tools/bench.sh
 # Builds what it needs in build-bench, then runs under an Xvfb of its own (BENCH_DISPLAY=:N picks its
-# number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15).
+# number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15). The
+# start-up pairs run twice: on every core of the machine, then on two of them, as on a small machine.
 # The game runs with a sound device open, as on every desktop: SDL's dummy driver stands in for a sound
 # card, so the figures do not depend on this machine's and nothing is heard. The whole run takes about a
 # quarter of an hour, most of it the 500 spins.
@@ -42,7 +43,11 @@ echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
 
 failed=0
-"$build/tools/bench/bench_startup" "${BENCH_PAIRS:-15}" "$build/tools/bench/bench_barewindow" "$build/vavur_vexo" || failed=1
+startup=("$build/tools/bench/bench_startup" "${BENCH_PAIRS:-15}")
+programs=("$build/tools/bench/bench_barewindow" "$build/vavur_vexo")
+"${startup[@]}" 1.10 "${programs[@]}" || failed=1
+echo
+taskset -c 0,1 "${startup[@]}" 1.30 "${programs[@]}" || failed=1
 echo
 "$build/tools/bench/bench_driver" 2>"$scratch/driver.log" || {
   code=$?

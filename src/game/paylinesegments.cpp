@@ -76,10 +76,16 @@ void PaylineSegments::draw(int line, bool visible)
         }
     }
     Drawn& drawn = m_drawn[line];
-    if (drawn.area.isEmpty())
+    if (drawn.area.isEmpty()) {
         for (int i = 1; i <= drawing.count; ++i)
             for (const QRect& piece : strokeArea(m_segments[i]))
                 drawn.area += piece;
+        // The cover stands still: only whether it is shown changes.
+        drawn.uncovered = drawn.area;
+        if (m_cover)
+            drawn.uncovered -= m_cover->mask().isEmpty() ? QRegion(m_cover->geometry())
+                                                         : m_cover->mask().translated(m_cover->pos());
+    }
     // A line flashes several times a second: only where it was or is now is painted again.
     m_surface.update(changed + shownArea());
 }
@@ -102,12 +108,9 @@ QRegion PaylineSegments::shownArea() const
 {
     if (!lineShown())
         return {};
-    QRegion area = m_drawn[m_line].area;
     // Beneath the cover, while it is shown, the line does not show: what is painted there is left alone.
-    if (m_cover && m_cover->isVisible())
-        area -= m_cover->mask().isEmpty() ? QRegion(m_cover->geometry())
-                                          : m_cover->mask().translated(m_cover->pos());
-    return area;
+    const Drawn& drawn = m_drawn[m_line];
+    return m_cover && m_cover->isVisible() ? drawn.uncovered : drawn.area;
 }
 
 void PaylineSegments::stroke(QPainter& painter) const

@@ -50,7 +50,8 @@ private:
         QImage pixels;
     };
     struct Drawn {
-        QRegion area; // what the strokes may touch
+        QRegion area;      // what the strokes may touch
+        QRegion uncovered; // of it, what the cover leaves
         std::vector<Piece> pieces;
     };
 

@@ -13,9 +13,6 @@ namespace vexo {
 namespace {
 constexpr int kChannel = 0;
 constexpr int kLastSoundGraceMs = 300;
-// Sounds follow one another closely while the game is played: the device stays open that long after the
-// last one ends, and closes only when the game is left alone.
-constexpr auto kQuietBeforeClose = std::chrono::seconds(2);
 constexpr auto kPlayingRecheck = std::chrono::milliseconds(100);
 constexpr auto kNever = std::chrono::steady_clock::time_point::max();
 } // namespace

@@ -21,6 +21,10 @@ namespace vexo {
 // the next sound. Without the libraries or an audio device the game is silent.
 class SdlSoundPort final : public SoundPort {
 public:
+    // Sounds follow one another closely while the game is played: the device stays open that long after
+    // the last one ends, and closes only when the game is left alone.
+    static constexpr std::chrono::seconds kQuietBeforeClose{2};
+
     SdlSoundPort();
     ~SdlSoundPort() override;
 

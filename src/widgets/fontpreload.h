@@ -3,11 +3,11 @@
 namespace vexo {
 
 // The first font asked for makes fontconfig read its configuration and the description of every
-// installed font: about a third of the work before the first frame. preloadFonts() has a worker thread do
-// it from the program's start, alongside the application object and the window being built; it may run
-// before the application object exists. waitForFonts() returns once it is done, and is where the window
-// starts measuring its captions: asked for while the worker is still at it, fontconfig would do it all a
-// second time instead of waiting.
+// installed font. preloadFonts() has a worker thread do it from the program's start, without the reading
+// fontconfig adds for the descriptions of configuration files, alongside the application object and the
+// window being built; it may run before the application object exists. waitForFonts() returns once it is
+// done, and is where the window starts measuring its captions: asked for while the worker is still at it,
+// fontconfig would do it all a second time instead of waiting.
 void preloadFonts();
 void waitForFonts();
 

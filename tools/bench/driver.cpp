@@ -1,9 +1,10 @@
 // The real game on the real ports, played as a player plays it: presses on its window at the places of its
-// controls, its timers running by themselves, a sound device open (SDL's dummy driver, which tools/bench.sh
-// selects, stands in for a sound card). Measured: CPU at rest and with a win left on screen, resident memory
-// after the start and after 500 spins that include a free-spin series, the game's CPU for one reel frame,
-// every reel speed's spin against its nominal pauses, one write of the record and the evaluation of every
-// stop combination. The settings file (a temporary one), the message boxes (answered unseen) and the draw
+// controls, its timers running by themselves, a sound device (SDL's dummy driver, which tools/bench.sh
+// selects, stands in for a sound card). Measured: CPU at rest, with the sound device closed, and in the
+// seconds after a sound, while it stays open; CPU with a win left on screen; resident memory after the
+// start and after 500 spins that include a free-spin series; the game's CPU for one reel frame; every reel
+// speed's spin against its nominal pauses; one write of the record and the evaluation of every stop
+// combination. The settings file (a temporary one), the message boxes (answered unseen) and the draw
 // (seeded, with a series and a win forced at set spins) are the bench's own.
 #include "app/vexoapp.h"
 #include "common/playerrecord.h"
@@ -34,6 +35,7 @@
 #include <random>
 #include <vector>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -41,10 +43,11 @@ using namespace vexo;
 
 namespace {
 
-constexpr double kIdleCpuBudget = 0.15;    // percent of one core
-constexpr double kWinShownCpuBudget = 0.5; // percent of one core
-constexpr double kStartMemoryBudget = 55;  // MB resident
-constexpr double kSpinsMemoryBudget = 60;  // MB resident
+constexpr double kIdleCpuBudget = 0.15;      // percent of one core
+constexpr double kAfterSoundCpuBudget = 0.5; // percent of one core
+constexpr double kWinShownCpuBudget = 0.25;  // percent of one core
+constexpr double kStartMemoryBudget = 55;    // MB resident
+constexpr double kSpinsMemoryBudget = 60;    // MB resident
 constexpr double kFrameCpuBudgetMs = 0.25;
 constexpr double kSpinBudget = 1.10; // of the nominal pauses
 constexpr int kSpinsPerSpeed = 5;
@@ -53,7 +56,10 @@ constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the fra
 constexpr int kWinSpin = 30;        // leaves a win on screen
 constexpr int kSeriesSpin = 100;    // awards a free-spin series
 constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
-constexpr int kStake = kPaylines;   // a coin on each of the 25 lines
+// Within the quiet the sound device waits through after the last reel stop's sound before it closes.
+constexpr int kAfterSoundMs = int(std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count()) * 3 / 4;
+static_assert(kQuietAfterMs > 2 * std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count());
+constexpr int kStake = kPaylines; // a coin on each of the 25 lines
 
 qint64 clockNs(clockid_t clock = CLOCK_MONOTONIC)
 {
@@ -200,18 +206,32 @@ const char* verdict(bool ok)
     return ok ? "ok" : "OVER";
 }
 
-// The middle one of three windows of the process's CPU (every thread, the sound device's included): work
-// that recurs within a window shows in all three, a passing load on the machine in one.
+// The cores this process may run on.
+int cores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+// The process's CPU (every thread, the sound device's included) in percent of one core while the game runs
+// for the milliseconds given.
+double cpuPercentOver(int ms)
+{
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runEvents(ms);
+    return 100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9);
+}
+
+// The middle one of three windows of 3 s: work that recurs within a window shows in all three, a passing
+// load on the machine in one.
 double cpuPercent()
 {
     std::vector<double> percents;
-    for (int window = 0; window < 3; ++window) {
-        const double cpu0 = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        runEvents(3000);
-        percents.push_back(100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9));
-    }
+    for (int window = 0; window < 3; ++window)
+        percents.push_back(cpuPercentOver(3000));
     return median(percents);
 }
 
@@ -305,11 +325,36 @@ struct Bench {
         const double percent = cpuPercent();
         const double resident = statusMb("VmRSS");
         std::printf(
-            "at rest after the start, sound device open (process CPU, middle of three windows of 3 s)\n");
+            "at rest after the start, sound device closed: nothing played for %d s (process CPU on %d "
+            "cores, middle of three windows of 3 s)\n",
+            kQuietAfterMs / 1000, cores());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kIdleCpuBudget,
                     verdict(check(percent, kIdleCpuBudget)));
         std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "resident memory", resident,
                     kStartMemoryBudget, verdict(check(resident, kStartMemoryBudget)));
+    }
+
+    // The seconds after a spin without a win: the last reel's stop has sounded, and the sound device stays
+    // open for a sound that follows soon.
+    void afterSound()
+    {
+        const auto quiet = findStops([](const ReelDraw& draw, const LinePays& pays) {
+            return draw.specialcount == 0 && pays.win == 0;
+        });
+        std::vector<double> percents;
+        for (int window = 0; window < 3; ++window) {
+            rng.setStops(quiet);
+            spin();
+            rng.clearStops();
+            percents.push_back(cpuPercentOver(kAfterSoundMs));
+        }
+        const double percent = median(percents);
+        std::printf(
+            "after a sound, sound device open: the %.1f s after a spin without a win (process CPU on %d "
+            "cores, middle of three spins)\n",
+            kAfterSoundMs / 1000.0, cores());
+        std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent,
+                    kAfterSoundCpuBudget, verdict(check(percent, kAfterSoundCpuBudget)));
     }
 
     // The spins at speed 1 up to kSpins, with the frames of the first ones, a win left on screen and a
@@ -381,8 +426,9 @@ struct Bench {
     {
         runEvents(kQuietAfterMs);
         const double percent = cpuPercent();
-        std::printf(
-            "a win left on screen, its lines flashing (process CPU, middle of three windows of 3 s)\n");
+        std::printf("a win left on screen, its lines flashing, sound device closed (process CPU on %d cores, "
+                    "middle of three windows of 3 s)\n",
+                    cores());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kWinShownCpuBudget,
                     verdict(check(percent, kWinShownCpuBudget)));
     }
@@ -472,6 +518,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     bench.idle();
+    bench.afterSound();
     std::vector<double> speedOne;
     std::vector<int> speedOnePauses;
     if (!bench.spins(speedOne, speedOnePauses))

@@ -1,8 +1,9 @@
 // Start-up against the bare window: runs the two programs in alternating pairs and compares the medians
 // of the time from the start of each process to its first complete paint. The extra milliseconds are
 // printed beside the ratio: under load the bare window slows more than the game's own work does, so the
-// ratio alone would shrink.
-//   bench_startup <pairs> <bare program> <game program>
+// ratio alone would shrink. Both run on the cores this program may use (taskset narrows them), and the
+// figures name how many those are.
+//   bench_startup <pairs> <budget: the game's time over the bare window's> <bare program> <game program>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,13 +16,34 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr double kBudget = 1.3;
 constexpr int kPaintTimeoutMs = 20000;
+
+// The cores this process, and the programs it starts, may run on.
+int cores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+// Over the last 1, 5 and 15 minutes.
+std::string loadAverage()
+{
+    char one[16] = "?", five[16] = "?", fifteen[16] = "?";
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        const int read = std::fscanf(file, "%15s %15s %15s", one, five, fifteen);
+        std::fclose(file);
+        if (read != 3)
+            return "?";
+    }
+    return std::string(one) + ' ' + five + ' ' + fifteen;
+}
 
 long long nowNs()
 {
@@ -86,13 +108,18 @@ int main(int argc, char* argv[])
 {
     // Each figure as soon as it is measured, even through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: bench_startup <pairs> <bare program> <game program>\n");
+    if (argc != 5 || std::atoi(argv[1]) < 1 || std::atof(argv[2]) <= 1) {
+        std::fprintf(
+            stderr,
+            "usage: bench_startup <pairs> <budget: the game's time over the bare window's> <bare program> "
+            "<game program>\n");
         return 2;
     }
     const int pairs = std::atoi(argv[1]);
-    const char* bare = argv[2];
-    const char* game = argv[3];
+    const double budget = std::atof(argv[2]);
+    const char* bare = argv[3];
+    const char* game = argv[4];
+    const std::string load = loadAverage();
 
     // One run of each first, so that neither pays alone for a cold disk cache.
     if (!startUp(bare) || !startUp(game)) {
@@ -117,8 +144,11 @@ int main(int argc, char* argv[])
     const double bareMedian = median(bareMs);
     const double gameMedian = median(gameMs);
     const double ratio = gameMedian / bareMedian;
-    const bool ok = ratio <= kBudget;
-    std::printf("start-up to the first complete paint, medians of %d alternating pairs\n", pairs);
+    const bool ok = ratio <= budget;
+    std::printf(
+        "start-up to the first complete paint on %d cores, medians of %d alternating pairs (load average "
+        "%s at their start)\n",
+        cores(), pairs, load.c_str());
     std::printf("  %-34s %8.1f ms   (%.1f .. %.1f)\n", "bare Qt window 820 x 602", bareMedian,
                 *std::min_element(bareMs.begin(), bareMs.end()),
                 *std::max_element(bareMs.begin(), bareMs.end()));
@@ -126,10 +156,10 @@ int main(int argc, char* argv[])
                 *std::min_element(gameMs.begin(), gameMs.end()),
                 *std::max_element(gameMs.begin(), gameMs.end()));
     std::printf("  %-34s %8.2f x    budget %.2f x   %s   (median of the pair ratios %.2f x)\n",
-                "vavur_vexo / bare window", ratio, kBudget, ok ? "ok" : "OVER", median(ratios));
+                "vavur_vexo / bare window", ratio, budget, ok ? "ok" : "OVER", median(ratios));
     std::printf("  %-34s %8.1f ms   budget %.1f ms (%.2f x the bare window's)   (median of the pair "
                 "differences %.1f ms)\n",
-                "vavur_vexo - bare window", gameMedian - bareMedian, (kBudget - 1) * bareMedian, kBudget - 1,
+                "vavur_vexo - bare window", gameMedian - bareMedian, (budget - 1) * bareMedian, budget - 1,
                 median(extras));
     return ok ? 0 : 1;
 }
