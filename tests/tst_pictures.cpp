@@ -1,4 +1,4 @@
-// The pictures the program carries as their pixels, to be read in place at start-up, show exactly as
+// The pictures the program carries as their pixels, copied out at start-up with no decoding, show exactly as
 // their PNG files would.
 
 #include "widgets/picturefile.h"
@@ -31,6 +31,7 @@ private slots:
     void theFirstFrameIsStoredAsPixels();
     void pixelsShowAsTheirPng_data();
     void pixelsShowAsTheirPng();
+    void storedPixelsAreOwned();
 };
 
 void TestPictures::theFirstFrameIsStoredAsPixels()
@@ -64,6 +65,18 @@ void TestPictures::pixelsShowAsTheirPng()
     QCOMPARE(fromPixels.size(), fromPng.size());
     QVERIFY(fromPixels == fromPng);
     QCOMPARE(pictureSize(file), png.size());
+}
+
+// A picture over memory it does not own (the program's own pages) is copied whole again at every paint
+// that draws from it: several times a second while a win flashes.
+void TestPictures::storedPixelsAreOwned()
+{
+    for (const QString& file : picturesStoredAsPixels()) {
+        QImage stored = storedPixels(file);
+        const uchar* before = stored.constBits();
+        stored.bits(); // writable access copies a picture that does not own its pixels
+        QVERIFY2(stored.constBits() == before, qPrintable(file));
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -24,7 +24,7 @@ void LazyPicture::setFile(const QString& file)
 
 void LazyPicture::decodeInBackground(QString file)
 {
-    // Read in place: a worker would only cost its start.
+    // Stored as pixels: a worker would only cost its start.
     if (QImage stored = storedPixels(file); !stored.isNull()) {
         set(QPixmap::fromImage(std::move(stored)));
         return;

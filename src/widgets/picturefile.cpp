@@ -51,10 +51,11 @@ QImage storedPixels(const QString& file)
     const uchar* rows = pixelRows(file, header);
     if (!rows)
         return {};
-    const QImage inPlace(rows, header.width, header.height, qsizetype(header.width) * 4,
-                         QImage::Format(header.format));
-    // Rows are read in place only from a 32-bit boundary.
-    return reinterpret_cast<quintptr>(rows) % 4 == 0 ? inPlace : inPlace.copy();
+    // Copied out of the program's pages once: a picture over memory it does not own is copied again at
+    // every paint that draws from it.
+    return QImage(rows, header.width, header.height, qsizetype(header.width) * 4,
+                  QImage::Format(header.format))
+        .copy();
 }
 
 QImage readPicture(const QString& file)

@@ -11,12 +11,13 @@ namespace vexo {
 // whether it knows the format, which would load every plugin and the libraries they bring.
 //
 // The pictures of the first frame are compiled in a second time as their pixels (the same name with
-// ".pixels" for ".png"), as a pixmap on a screen of 32-bit colour holds them: read in place, they cost
-// nothing to decode at start-up.
+// ".pixels" for ".png"), as a pixmap on a screen of 32-bit colour holds them: copied out as they are,
+// they cost nothing to decode at start-up.
 QImage readPicture(const QString& file);
 // From the file's header, without decoding the picture.
 QSize pictureSize(const QString& file);
-// The picture read in place when it is stored as its pixels; otherwise a null image.
+// The picture, copied out of the program's resources, when it is stored as its pixels; otherwise a null
+// image.
 QImage storedPixels(const QString& file);
 
 // How a picture is stored as its pixels: this header, then its rows of 32-bit pixels, bytesPerLine() each.
