@@ -24,11 +24,7 @@ void LazyPicture::setFile(const QString& file)
 
 void LazyPicture::decodeInBackground(QString file)
 {
-    // Stored as pixels: a worker would only cost its start.
-    if (QImage stored = storedPixels(file); !stored.isNull()) {
-        set(QPixmap::fromImage(std::move(stored)));
-        return;
-    }
+    // Pictures stored as pixels are copied out of the program on the worker, the others decoded there.
     set(QPixmap());
     auto decoded = std::make_shared<std::promise<QImage>>();
     m_decoding = decoded->get_future();

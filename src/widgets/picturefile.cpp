@@ -51,8 +51,8 @@ QImage storedPixels(const QString& file)
     const uchar* rows = pixelRows(file, header);
     if (!rows)
         return {};
-    // Copied out of the program's pages once: a picture over memory it does not own is copied again at
-    // every paint that draws from it.
+    // Copied out of the program's pages: a picture over memory it does not own is read-only, and the first
+    // writable access to it, wherever it comes from, would copy it whole on the spot.
     return QImage(rows, header.width, header.height, qsizetype(header.width) * 4,
                   QImage::Format(header.format))
         .copy();
