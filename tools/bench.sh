@@ -55,6 +55,11 @@ echo
   [ "$code" -eq 1 ] || cat "$scratch/driver.log" >&2
 }
 echo
+# The floor under the win figure: what the toolkit and the X server cost a window for the same repaints.
+echo "for comparison, the bare window repainting two small areas every 150 ms, as a win's flashing lines do"
+echo "(process CPU on $(nproc) cores, middle of three windows of 3 s)"
+printf "  %-34s %8s %%\n" "CPU" "$("${programs[0]}" --blink 2>/dev/null || echo "?")"
+echo
 echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 if [ "$failed" -eq 0 ]; then
   echo "bench: every figure within its budget"
