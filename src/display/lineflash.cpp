@@ -26,16 +26,14 @@ void LineFlash::paidSpinPressed()
 
 void LineFlash::reelsReset()
 {
-    m_pays = {};
-    m_wildcell = {};
+    m_result = {};
     // The reset shows every marker.
     m_markedLine = 0;
 }
 
 void LineFlash::resultShown(const SpinResult& result)
 {
-    m_pays = result.pays;
-    m_wildcell = result.draw.wildcell;
+    m_result = result;
     m_currentline = static_cast<qint16>(m_p.machine.howmanylines() + 1);
     m_counter = kFirstTurnUnlit;
 }
@@ -50,7 +48,7 @@ void LineFlash::showMarker(int line, bool shown)
 void LineFlash::tmrlineflash_Timer()
 {
     const int lines = m_p.machine.howmanylines();
-    const LinePays& pays = m_pays;
+    const LinePays& pays = m_result.pays;
 
     int winners = 0;
     for (int line = 1; line <= lines; ++line)
@@ -97,7 +95,7 @@ void LineFlash::tmrlineflash_Timer()
         if (reels >= 2 && reels <= kReels) {
             for (int reel = 1; reel <= reels; ++reel) {
                 const int cell = cells[reel - 1];
-                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_wildcell[reel];
+                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_result.draw.wildcell[reel];
                 m_p.reels.flasher[cell]->setVisible(wildStays || on);
             }
         }

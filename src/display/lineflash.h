@@ -41,9 +41,7 @@ private:
 
     Parts m_p;
     EntryConnections m_connections;
-    // What the flash shows of the spin's result.
-    LinePays m_pays;
-    std::array<qint16, kReels + 1> m_wildcell{};
+    SpinResult m_result; // on show; empty from a reset of the reels
 
     qint16 m_currentline = 0; // the line whose turn it is; out of 1..lines starts again from line 1
     qint16 m_flashstep = 0;   // the tick of its turn, 1 to 5

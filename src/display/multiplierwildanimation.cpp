@@ -27,9 +27,7 @@ void MultiplierWildAnimation::paidSpinPressed()
 
 void MultiplierWildAnimation::resultShown(const SpinResult& result)
 {
-    m_wildcell = result.draw.wildcell;
-    m_specialcount = result.draw.specialcount;
-    m_matchlength = result.pays.matchlength;
+    m_result = result;
     // A factor drawn anew shows its signs from the first.
     if (result.multiplier.drawn)
         m_wildpicture = multiplierSignEnd(result.multiplier.factor);
@@ -50,7 +48,7 @@ void MultiplierWildAnimation::timerwild_Timer()
         m_wildstep = 1;
 
     const auto wildOn = [this](int reel) {
-        const int cell = m_wildcell[reel];
+        const int cell = m_result.draw.wildcell[reel];
         return cell >= 1 && cell <= kCells && reelOfCell(cell) == reel ? cell : 0;
     };
     if (const int cell = wildOn(2))
@@ -59,9 +57,9 @@ void MultiplierWildAnimation::timerwild_Timer()
         drawBox(cell);
     // Reel 4's wild shows its sign only beside another special, or when every played line won on three
     // or more reels.
-    if (m_specialcount < 2)
+    if (m_result.draw.specialcount < 2)
         for (int line = 1; line <= machine.howmanylines(); ++line)
-            if (m_matchlength[line] < 3)
+            if (m_result.pays.matchlength[line] < 3)
                 return;
     if (const int cell = wildOn(4))
         drawBox(cell);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "common/reelmodel.h"
+#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
 #include <QtGlobal>
-
-#include <array>
 
 namespace vexo {
 
@@ -31,6 +29,7 @@ public:
     void timerwild_Timer();
 
     void paidSpinPressed() override;
+    void reelsReset() override { m_result = {}; }
     void resultShown(const SpinResult& result) override;
 
 private:
@@ -38,10 +37,7 @@ private:
 
     Parts m_p;
     EntryConnections m_connections;
-    // Of the result shown.
-    std::array<qint16, kReels + 1> m_wildcell{};
-    qint16 m_specialcount = 0;
-    std::array<qint16, kPaylines + 1> m_matchlength{};
+    SpinResult m_result; // on show; empty from a reset of the reels
 
     qint16 m_wildbase = 0;    // the last of the four signs of the factor in force
     qint16 m_wildstep = 0;    // the picture of the turning wild beneath the sign

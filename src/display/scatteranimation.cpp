@@ -18,7 +18,7 @@ ScatterAnimation::ScatterAnimation(const Parts& parts) : m_p(parts), m_connectio
 
 void ScatterAnimation::resultShown(const SpinResult& result)
 {
-    m_scattercell = result.draw.scattercell;
+    m_result = result;
 }
 
 void ScatterAnimation::Timerscatters_Timer()
@@ -26,7 +26,7 @@ void ScatterAnimation::Timerscatters_Timer()
     if (++m_scatterframe > kColourings)
         m_scatterframe = 1;
     for (int reel = 1; reel <= kReels; ++reel) {
-        const int cell = m_scattercell[reel];
+        const int cell = m_result.draw.scattercell[reel];
         if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
         m_p.reels.flasher[cell]->setPicture(m_p.colourings.picture(m_scatterframe));

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "common/reelmodel.h"
+#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
 #include <QtGlobal>
-
-#include <array>
 
 namespace vexo {
 
@@ -29,12 +27,13 @@ public:
     void Timerscatters_Timer();
 
     void paidSpinPressed() override { m_scatterframe = 0; }
+    void reelsReset() override { m_result = {}; }
     void resultShown(const SpinResult& result) override;
 
 private:
     Parts m_p;
     EntryConnections m_connections;
-    std::array<qint16, kReels + 1> m_scattercell{}; // of the result shown
+    SpinResult m_result; // on show; empty from a reset of the reels
     qint16 m_scatterframe = 0;
 };
 

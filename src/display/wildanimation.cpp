@@ -26,13 +26,12 @@ void WildAnimation::paidSpinPressed()
 
 void WildAnimation::resultShown(const SpinResult& result)
 {
-    m_wildcell = result.draw.wildcell;
-    m_specialcount = result.draw.specialcount;
+    m_result = result;
 }
 
 void WildAnimation::Timer4_Timer()
 {
-    const bool manySpecials = m_specialcount >= 2;
+    const bool manySpecials = m_result.draw.specialcount >= 2;
     // From the first free spin on, the multiplied wild has the boxes.
     if (manySpecials && m_p.machine.freespinsplayed() >= 2)
         return;
@@ -51,7 +50,7 @@ void WildAnimation::Timer4_Timer()
     if (!paint)
         return;
     for (int reel = 2; reel <= 4; ++reel) {
-        const int cell = m_wildcell[reel];
+        const int cell = m_result.draw.wildcell[reel];
         if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
         m_p.reels.flasher[cell]->setPicture(m_p.wilds.picture(m_wildframe));

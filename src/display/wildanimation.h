@@ -1,12 +1,10 @@
 #pragma once
 
-#include "common/reelmodel.h"
+#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
 #include <QtGlobal>
-
-#include <array>
 
 namespace vexo {
 
@@ -32,14 +30,13 @@ public:
     void Timer4_Timer();
 
     void paidSpinPressed() override;
+    void reelsReset() override { m_result = {}; }
     void resultShown(const SpinResult& result) override;
 
 private:
     Parts m_p;
     EntryConnections m_connections;
-    // Of the result shown.
-    std::array<qint16, kReels + 1> m_wildcell{};
-    qint16 m_specialcount = 0;
+    SpinResult m_result; // on show; empty from a reset of the reels
 
     qint16 m_wildtick = 0;  // the tick of the turn forwards and back
     qint16 m_wildframe = 0; // the picture shown

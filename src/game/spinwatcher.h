@@ -19,7 +19,7 @@ public:
     // The reels are reset for a new draw: the last result is gone.
     virtual void reelsReset() {}
     // A result stands, and its show begins.
-    virtual void resultShown(const SpinResult& result) { (void)result; }
+    virtual void resultShown(const SpinResult&) {}
 };
 
 // Tells every watcher, in the order they were added.
