@@ -29,7 +29,7 @@ Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& 
     : QWidget(parent), m_ports(ports), m_machine(machine), m_sounds(sounds), m_entry(entry),
       m_segments(*this, [this](QPainter& painter, const QRect& band) { paintBackground(painter, band); })
 {
-    // Ready before the first paint: read in place, or decoded on a worker while the window is built.
+    // Ready before the first paint: copied out or decoded on a worker while the window is built.
     m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
     // The markers show the lit pictures first; the grey ones wait for fewer lines to be played.
     m_pictures.linepics.decodeInBackground(1, kPaylines);

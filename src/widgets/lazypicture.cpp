@@ -5,7 +5,6 @@
 #include <QThreadPool>
 
 #include <memory>
-#include <utility>
 
 namespace vexo {
 

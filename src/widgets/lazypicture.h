@@ -9,8 +9,9 @@
 namespace vexo {
 
 // A picture given decoded, or by its file and decoded the first time it is needed: a control the first
-// frame hides costs nothing at start-up. A picture of the first frame is decoded on a worker thread while
-// the window is being built instead, unless it is stored as its pixels (see picturefile.h).
+// frame hides costs nothing at start-up. A picture of the first frame is read on a worker thread while
+// the window is being built instead: copied out where it is stored as its pixels (see picturefile.h),
+// decoded otherwise.
 class LazyPicture {
 public:
     void set(const QPixmap& picture);

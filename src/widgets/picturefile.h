@@ -20,7 +20,7 @@ QSize pictureSize(const QString& file);
 // image.
 QImage storedPixels(const QString& file);
 
-// How a picture is stored as its pixels: this header, then its rows of 32-bit pixels, bytesPerLine() each.
+// How a picture is stored as its pixels: this header, then its rows of 32-bit pixels, width * 4 bytes each.
 struct PixelsHeader {
     static constexpr quint32 kMagic = 0x53584950; // "PIXS"
     quint32 magic = kMagic;
