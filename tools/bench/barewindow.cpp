@@ -4,25 +4,22 @@
 //                              prints its CPU in percent of one core, measured as the game's is.
 #include "widgets/startupprobe.h"
 
+#include "measures.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 constexpr int kTickMs = 150;
 constexpr int kQuietMs = 3000;
-constexpr int kWindowMs = 3000;
 
 class BareWindow : public QWidget {
 public:
@@ -40,16 +37,16 @@ protected:
     }
 };
 
-double cpuSeconds()
+// Lets the window's events run for the milliseconds given.
+void runEvents(int ms)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
-// As the driver takes the game's: the middle one of three windows of 3 s, after a quiet start.
-void measureBlinking(QApplication& app, BareWindow& window)
+// As the driver takes the game's: after a quiet start, the middle one of three windows of 3 s.
+double blinkingCpuPercent(BareWindow& window)
 {
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
@@ -59,26 +56,8 @@ void measureBlinking(QApplication& app, BareWindow& window)
         window.update(QRect(10, 240, 40, 25));
     });
     tick.start(kTickMs);
-    std::vector<double> percents;
-    QElapsedTimer wall;
-    double cpu0 = 0;
-    QTimer windows;
-    QObject::connect(&windows, &QTimer::timeout, &app, [&] {
-        if (wall.isValid())
-            percents.push_back(100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9));
-        if (percents.size() == 3) {
-            std::sort(percents.begin(), percents.end());
-            std::printf("%.2f\n", percents[1]);
-            app.quit();
-            return;
-        }
-        cpu0 = cpuSeconds();
-        wall.start();
-        windows.start(kWindowMs);
-    });
-    windows.setSingleShot(true);
-    windows.start(kQuietMs);
-    app.exec();
+    runEvents(kQuietMs);
+    return bench::cpuPercent(runEvents);
 }
 
 } // namespace
@@ -95,7 +74,7 @@ int main(int argc, char* argv[])
     window.move(0, 0);
     window.show();
     if (blink) {
-        measureBlinking(app, window);
+        std::printf("%.2f\n", blinkingCpuPercent(window));
         return 0;
     }
     return app.exec();

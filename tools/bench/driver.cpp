@@ -16,6 +16,8 @@
 #include "platform/sdlsoundport.h"
 #include "platform/xrandrdisplaymode.h"
 
+#include "measures.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,8 +37,6 @@
 #include <random>
 #include <vector>
 
-#include <sched.h>
-#include <sys/resource.h>
 #include <time.h>
 
 using namespace vexo;
@@ -173,14 +173,6 @@ void runEvents(int ms)
     loop.exec();
 }
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // A field of /proc/self/status in MB ("VmRSS", "VmHWM").
 double statusMb(const char* field)
 {
@@ -194,45 +186,9 @@ double statusMb(const char* field)
     return 0;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 const char* verdict(bool ok)
 {
     return ok ? "ok" : "OVER";
-}
-
-// The cores this process may run on.
-int cores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
-}
-
-// The process's CPU (every thread, the sound device's included) in percent of one core while the game runs
-// for the milliseconds given.
-double cpuPercentOver(int ms)
-{
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    runEvents(ms);
-    return 100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9);
-}
-
-// The middle one of three windows of 3 s: work that recurs within a window shows in all three, a passing
-// load on the machine in one.
-double cpuPercent()
-{
-    std::vector<double> percents;
-    for (int window = 0; window < 3; ++window)
-        percents.push_back(cpuPercentOver(3000));
-    return median(percents);
 }
 
 struct Bench {
@@ -322,12 +278,12 @@ struct Bench {
     void idle()
     {
         runEvents(kQuietAfterMs);
-        const double percent = cpuPercent();
+        const double percent = bench::cpuPercent(runEvents);
         const double resident = statusMb("VmRSS");
         std::printf(
             "at rest after the start, sound device closed: nothing played for %d s (process CPU on %d "
             "cores, middle of three windows of 3 s)\n",
-            kQuietAfterMs / 1000, cores());
+            kQuietAfterMs / 1000, bench::cores());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kIdleCpuBudget,
                     verdict(check(percent, kIdleCpuBudget)));
         std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "resident memory", resident,
@@ -346,13 +302,13 @@ struct Bench {
             rng.setStops(quiet);
             spin();
             rng.clearStops();
-            percents.push_back(cpuPercentOver(kAfterSoundMs));
+            percents.push_back(bench::cpuPercentOver(kAfterSoundMs, runEvents));
         }
-        const double percent = median(percents);
+        const double percent = bench::median(percents);
         std::printf(
             "after a sound, sound device open: the %.1f s after a spin without a win (process CPU on %d "
             "cores, middle of three spins)\n",
-            kAfterSoundMs / 1000.0, cores());
+            kAfterSoundMs / 1000.0, bench::cores());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent,
                     kAfterSoundCpuBudget, verdict(check(percent, kAfterSoundCpuBudget)));
     }
@@ -425,10 +381,10 @@ struct Bench {
     void winShown()
     {
         runEvents(kQuietAfterMs);
-        const double percent = cpuPercent();
+        const double percent = bench::cpuPercent(runEvents);
         std::printf("a win left on screen, its lines flashing, sound device closed (process CPU on %d cores, "
                     "middle of three windows of 3 s)\n",
-                    cores());
+                    bench::cores());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kWinShownCpuBudget,
                     verdict(check(percent, kWinShownCpuBudget)));
     }
@@ -441,7 +397,7 @@ struct Bench {
             if (p != int(animation.frames.size()))
                 std::printf("  (speed %d: %d pauses where %zu frames were expected)\n", speed, p,
                             animation.frames.size());
-        const double m = median(ms);
+        const double m = bench::median(ms);
         const bool ok = m <= nominal * kSpinBudget;
         over += !ok;
         std::printf(

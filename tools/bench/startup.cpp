@@ -4,6 +4,8 @@
 // ratio alone would shrink. Both run on the cores this program may use (taskset narrows them), and the
 // figures name how many those are.
 //   bench_startup <pairs> <budget: the game's time over the bare window's> <bare program> <game program>
+#include "measures.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,21 +18,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kPaintTimeoutMs = 20000;
-
-// The cores this process, and the programs it starts, may run on.
-int cores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
-}
 
 // Over the last 1, 5 and 15 minutes.
 std::string loadAverage()
@@ -95,13 +88,6 @@ std::optional<double> startUp(const char* program)
     return ms;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -141,14 +127,14 @@ int main(int argc, char* argv[])
         ratios.push_back(gameMs.back() / bareMs.back());
         extras.push_back(gameMs.back() - bareMs.back());
     }
-    const double bareMedian = median(bareMs);
-    const double gameMedian = median(gameMs);
+    const double bareMedian = bench::median(bareMs);
+    const double gameMedian = bench::median(gameMs);
     const double ratio = gameMedian / bareMedian;
     const bool ok = ratio <= budget;
     std::printf(
         "start-up to the first complete paint on %d cores, medians of %d alternating pairs (load average "
         "%s at their start)\n",
-        cores(), pairs, load.c_str());
+        bench::cores(), pairs, load.c_str());
     std::printf("  %-34s %8.1f ms   (%.1f .. %.1f)\n", "bare Qt window 820 x 602", bareMedian,
                 *std::min_element(bareMs.begin(), bareMs.end()),
                 *std::max_element(bareMs.begin(), bareMs.end()));
@@ -156,10 +142,10 @@ int main(int argc, char* argv[])
                 *std::min_element(gameMs.begin(), gameMs.end()),
                 *std::max_element(gameMs.begin(), gameMs.end()));
     std::printf("  %-34s %8.2f x    budget %.2f x   %s   (median of the pair ratios %.2f x)\n",
-                "vavur_vexo / bare window", ratio, budget, ok ? "ok" : "OVER", median(ratios));
+                "vavur_vexo / bare window", ratio, budget, ok ? "ok" : "OVER", bench::median(ratios));
     std::printf("  %-34s %8.1f ms   budget %.1f ms (%.2f x the bare window's)   (median of the pair "
                 "differences %.1f ms)\n",
                 "vavur_vexo - bare window", gameMedian - bareMedian, (budget - 1) * bareMedian, budget - 1,
-                median(extras));
+                bench::median(extras));
     return ok ? 0 : 1;
 }
