@@ -1,4 +1,4 @@
-// Stores pictures of the game as their pixels, for the program to read in place (see
+// Stores pictures of the game as their pixels, for the program to copy out as they are (see
 // src/widgets/picturefile.h): run by the build on the generator's PNG files.
 //   vexo_pixels <assets folder> <output folder> <picture>...   (a picture is named as "pictures/background")
 #include "widgets/picturefile.h"
