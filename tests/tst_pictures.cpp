@@ -67,8 +67,8 @@ void TestPictures::pixelsShowAsTheirPng()
     QCOMPARE(pictureSize(file), png.size());
 }
 
-// A picture over memory it does not own (the program's own pages) is copied whole again at every paint
-// that draws from it: several times a second while a win flashes.
+// A picture over memory it does not own (the program's own pages) is read-only: the first writable access
+// to it, wherever it comes from, would copy it whole on the spot.
 void TestPictures::storedPixelsAreOwned()
 {
     for (const QString& file : picturesStoredAsPixels()) {
