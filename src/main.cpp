@@ -12,6 +12,29 @@
 #include "widgets/startupprobe.h"
 
 #include <QApplication>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStart, "vavur_vexo.start")
+
+// One game at a time plays on the player records: a second start brings the running game's window
+// forward, says so, and ends, having written nothing.
+int leaveTheRecordsToTheRunningGame(const vexo::IniSettingsStore& store, vexo::ShutdownSignals& shutdown)
+{
+    qCInfo(lcStart, "the game is already running on %s: this start ends",
+           qUtf8Printable(store.holdFileName()));
+    store.knockOnTheHolder();
+    vexo::QtMessageBox messages;
+    QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, [&messages] { messages.dismiss(); });
+    messages.show(QStringLiteral("The game is already running, in another window.\rThis second start ends "
+                                 "and changes nothing."),
+                  vexo::MessageStyle::information, QStringLiteral("Vavur_vexo"));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,9 +43,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vavur_vexo"));
     app.setQuitOnLastWindowClosed(false);
+    // A request to end from the system is taken from here on, and answered once the game is built.
+    vexo::ShutdownSignals shutdown;
+
+    vexo::IniSettingsStore store;
+    if (store.heldByAnotherGame())
+        return leaveTheRecordsToTheRunningGame(store, shutdown);
 
     vexo::SdlSoundPort sound;
-    vexo::IniSettingsStore store;
     vexo::XrandrDisplayMode display;
     vexo::DesktopLinkOpener link;
     vexo::ThreadSleeper sleeper;
@@ -34,10 +62,17 @@ int main(int argc, char* argv[])
     vexo::VexoApp game(ports);
     vexo::Vexo& window = game.window();
     // A request to end from the system or the desktop session runs the same exit as the close box.
-    vexo::ShutdownSignals shutdown;
     const auto terminate = [&game] { game.terminate(); };
     QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window, terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, terminate);
+    // A second start knocks on this game's hold as it ends: the window comes forward.
+    QFileSystemWatcher knocks;
+    if (store.holdsTheRecords())
+        knocks.addPath(store.holdFileName());
+    QObject::connect(&knocks, &QFileSystemWatcher::fileChanged, &window, [&window] {
+        window.raise();
+        window.activateWindow();
+    });
     // The audio device takes longer to open than the window to appear: it opens once the window is up.
     vexo::FirstPaint::then(&window, [&sound] { sound.open(); });
     // The benchmark times the start-up to the first complete paint (tools/bench.sh).

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace vexo::test {
@@ -21,8 +22,14 @@ enum class StorePlace {
     belowAFile,
     folderNotMadeYet,          // a first start: the game's own folder is not there either
     staleLockInReadOnlyFolder, // left by a writer that was killed; the folder does not let it be removed
+    emptyLock,                 // made just now by a writer killed before it wrote its process id into it
+    // Something other than a plain file where the game holds the file: nothing there may be opened.
     folderInPlaceOfTheLock,
-    emptyLock, // made just now by a writer killed before it wrote its process id into it
+    fifoInPlaceOfTheLock,
+    linkToFifoInPlaceOfTheLock,
+    deviceInPlaceOfTheLock, // made as root; a plain user cannot make one
+    linkToDeviceInPlaceOfTheLock,
+    danglingLinkInPlaceOfTheLock,
     fifo,
     linkToDevice, // a character device that never ends
     linkToFile,   // kept in a folder of dot-files
@@ -59,8 +66,21 @@ public:
         case StorePlace::emptyLock:
             m_made &= QFile(m_file + QStringLiteral(".lock")).open(QIODevice::WriteOnly);
             break;
-        case StorePlace::folderInPlaceOfTheLock:
-            m_made &= QDir(m_dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock"));
+        case StorePlace::folderInPlaceOfTheLock: m_made &= QDir(m_dir.path()).mkdir(lockName()); break;
+        case StorePlace::fifoInPlaceOfTheLock:
+            m_made &= ::mkfifo(QFile::encodeName(lock()).constData(), 0600) == 0;
+            break;
+        case StorePlace::linkToFifoInPlaceOfTheLock:
+            m_made &=
+                ::mkfifo(QFile::encodeName(fifo()).constData(), 0600) == 0 && QFile::link(fifo(), lock());
+            break;
+        case StorePlace::deviceInPlaceOfTheLock:
+            // The device /dev/zero is: a read of it never ends.
+            m_made &= ::mknod(QFile::encodeName(lock()).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+            break;
+        case StorePlace::linkToDeviceInPlaceOfTheLock: m_made &= QFile::link(kDevice, lock()); break;
+        case StorePlace::danglingLinkInPlaceOfTheLock:
+            m_made &= QFile::link(m_dir.filePath(QStringLiteral("gone")), lock());
             break;
         case StorePlace::fifo: m_made &= ::mkfifo(QFile::encodeName(m_file).constData(), 0600) == 0; break;
         case StorePlace::linkToDevice: m_made &= QFile::link(kDevice, m_file); break;
@@ -92,18 +112,39 @@ public:
         QFile f(m_file);
         return QFileInfo(m_file).isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The FIFO and the links are still what they were.
+    // The FIFOs, devices, folders and links are still what they were.
     bool stillInPlace() const
     {
-        const QFileInfo info(m_file);
-        struct stat st {};
+        const QFileInfo info(m_file), lockInfo(lock());
         switch (m_place) {
-        case StorePlace::fifo:
-            return ::lstat(QFile::encodeName(m_file).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+        case StorePlace::fifo: return isFifo(m_file);
         case StorePlace::linkToDevice: return info.isSymLink() && info.symLinkTarget() == kDevice;
         case StorePlace::linkToFile: return info.isSymLink() && info.symLinkTarget() == linked();
+        case StorePlace::folderInPlaceOfTheLock: return lockInfo.isDir() && !lockInfo.isSymLink();
+        case StorePlace::fifoInPlaceOfTheLock: return isFifo(lock());
+        case StorePlace::linkToFifoInPlaceOfTheLock:
+            return lockInfo.isSymLink() && lockInfo.symLinkTarget() == fifo() && isFifo(fifo());
+        case StorePlace::deviceInPlaceOfTheLock: {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(lock()).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+        }
+        case StorePlace::linkToDeviceInPlaceOfTheLock:
+            return lockInfo.isSymLink() && lockInfo.symLinkTarget() == kDevice;
+        case StorePlace::danglingLinkInPlaceOfTheLock: return lockInfo.isSymLink() && !lockInfo.exists();
         default: return true;
         }
+    }
+
+    // Whether something other than a plain file stands where the game holds the file.
+    static bool blocksTheHold(StorePlace place)
+    {
+        return place >= StorePlace::folderInPlaceOfTheLock &&
+               place <= StorePlace::danglingLinkInPlaceOfTheLock;
+    }
+    // Only root makes a device.
+    static bool canBeMade(StorePlace place)
+    {
+        return place != StorePlace::deviceInPlaceOfTheLock || ::geteuid() == 0;
     }
 
     // Running as root, permissions stop no write.
@@ -114,9 +155,19 @@ public:
                ::geteuid() != 0;
     }
 
+    // Where the game holds the file.
+    QString lock() const { return m_file + QStringLiteral(".lock"); }
+
 private:
     inline static const QString kDevice = QStringLiteral("/dev/zero");
+    static QString lockName() { return QStringLiteral("zivirudu.ini.lock"); }
     QString linked() const { return m_dir.filePath(QStringLiteral("dotfiles/zivirudu.ini")); }
+    QString fifo() const { return m_dir.filePath(QStringLiteral("a-fifo")); }
+    static bool isFifo(const QString& name)
+    {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
 
     StorePlace m_place;
     QTemporaryDir m_dir;

@@ -1,5 +1,7 @@
 #include "asnobody.h"
 #include "fakes.h"
+#include "playerinput.h"
+#include "realgame.h"
 #include "storeplace.h"
 
 #include "common/playerrecord.h"
@@ -31,6 +33,8 @@ class TestHostileFiles : public QObject {
 private slots:
     void gamePlaysOnAnySettingsFile_data();
     void gamePlaysOnAnySettingsFile();
+    void fileEditedBetweenTwoSavesIsKeptAndTold();
+    void secondStartLosesNoCoin();
 };
 
 namespace {
@@ -177,8 +181,15 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile_data()
                                    << none << true << true << true;
     QTest::newRow("stale lock in a read-only folder")
         << kSlots << Place::staleLockInReadOnlyFolder << QStringLiteral("Eve") << false << false << false;
-    QTest::newRow("folder in place of the lock")
-        << kSlots << Place::folderInPlaceOfTheLock << QStringLiteral("Eve") << false << false << false;
+    // Beside what a save killed half-way left, which a start that holds the file removes.
+    for (const auto& [row, lock] :
+         {std::pair{"folder in place of the lock", Place::folderInPlaceOfTheLock},
+          {"FIFO in place of the lock", Place::fifoInPlaceOfTheLock},
+          {"link to a FIFO in place of the lock", Place::linkToFifoInPlaceOfTheLock},
+          {"device in place of the lock", Place::deviceInPlaceOfTheLock},
+          {"link to a device in place of the lock", Place::linkToDeviceInPlaceOfTheLock},
+          {"dangling link in place of the lock", Place::danglingLinkInPlaceOfTheLock}})
+        QTest::newRow(row) << kSlots << lock << QStringLiteral("Eve") << false << false << false;
 }
 
 void TestHostileFiles::gamePlaysOnAnySettingsFile()
@@ -193,9 +204,16 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
         runRowAsNobody();
         return;
     }
+    if (!SettingsFilePlace::canBeMade(place))
+        QSKIP("only root can make a device");
     const SettingsFilePlace at(place, content);
     QVERIFY(at.made());
     const QString& file = at.file();
+    const QString leftover = at.folder() + QStringLiteral("/zivirudu.ini.saving.4k0x7q2m");
+    if (SettingsFilePlace::blocksTheHold(place)) {
+        QFile f(leftover);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    }
     const QMap<QString, QString> others = otherSlots(file);
     PlayerRecord opened = firstSlot(file);
     if (opened.machinepay == 0)
@@ -217,8 +235,9 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
         const qint64 balance = m.balance();
 
         click(ui.notes);
-        // Told at once, and only once however often the game saves afterwards.
-        const size_t told = (unread ? 1 : 0) + (saves ? 0 : 1);
+        // Told at once, and only once however often the game saves afterwards: of a file it could not
+        // read at all, of the copy it kept of one it could not read whole, of a file it cannot write.
+        const size_t told = (unread ? 1 : 0) + (setAside && !unread ? 1 : 0) + (saves ? 0 : 1);
         QCOMPARE(rig.messages.shown.size(), told);
         const qint32 credit = m.record().bank;
         for (int spin = 0; spin < 3; ++spin) {
@@ -246,6 +265,9 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
         if (unread)
             QVERIFY(rig.messages.shown.front().text.startsWith(
                 QStringLiteral("The player records could not be read")));
+        if (setAside && !unread)
+            QVERIFY(rig.messages.shown.front().text.contains(
+                QStringLiteral(" is kept in %1/zivirudu.ini.unreadable; ").arg(at.folder())));
         if (!saves)
             QVERIFY(rig.messages.shown.back().text.startsWith(
                 QStringLiteral("The player records cannot be saved")));
@@ -258,12 +280,91 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     if (setAside)
         QCOMPARE(bytesOf(QDir(at.folder()).filePath(copies.constFirst())), content);
     QVERIFY(at.stillInPlace());
+    QCOMPARE(QFileInfo::exists(leftover), SettingsFilePlace::blocksTheHold(place));
     if (!saves) {
         QCOMPARE(at.bytes(), content);
         return;
     }
     QCOMPARE(otherSlots(file), others);
     QCOMPARE(firstSlot(file), played);
+}
+
+// Another program (a text editor) leaves a quote open in a name between two saves: it reads slot 4 into
+// slot 2's name, and the next save would write it so. The file as it was is kept first, and the player
+// told once.
+void TestHostileFiles::fileEditedBetweenTwoSavesIsKeptAndTold()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
+    }
+    const QString copy = dir.filePath(QStringLiteral("zivirudu.ini.unreadable"));
+    Rig rig;
+    IniSettingsStore ini(file);
+    rig.build(Ports{rig.sound, ini, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, rig.messages});
+    rig.app->start();
+    player::click(rig.ui().notes);
+    QVERIFY(rig.messages.shown.empty());
+
+    QByteArray edited = bytesOf(file);
+    QVERIFY(edited.contains("currentplayer=Bob\n"));
+    edited.replace("currentplayer=Bob\n", "currentplayer=\"Bob\n");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(edited) == edited.size());
+    }
+    player::click(rig.ui().notes);
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QCOMPARE(rig.messages.shown[0].text,
+             QStringLiteral("Part of the settings file could not be read: it was changed outside the game.\r"
+                            "The file as it was is kept in %1; play goes on with the player records that "
+                            "could be read.")
+                 .arg(copy));
+    QCOMPARE(bytesOf(copy), edited);
+    player::click(rig.ui().notes);
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files).size(), 1);
+    QCOMPARE(firstSlot(file), rig.machine().record());
+}
+
+// The game started again while it runs, on the same records: the second start ends, writing nothing, and
+// every coin the first takes, before and after, reaches the record.
+void TestHostileFiles::secondStartLosesNoCoin()
+{
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
+    const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
+    }
+    Rig rig;
+    {
+        IniSettingsStore ini(file);
+        rig.build(
+            Ports{rig.sound, ini, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, rig.messages});
+        rig.app->start();
+        const qint32 invested = rig.machine().record().amountinvested;
+        player::click(rig.ui().notes);
+        player::click(rig.ui().notes);
+        const QByteArray before = bytesOf(file);
+
+        RealGame second(config.path());
+        QVERIFY(second.start());
+        QVERIFY2(second.waitForLine("the game is already running"), second.printed().constData());
+        QVERIFY2(second.endsWhenAsked(), second.printed().constData());
+        QCOMPARE(bytesOf(file), before);
+
+        player::click(rig.ui().notes);
+        QVERIFY(rig.messages.shown.empty());
+        QCOMPARE(firstSlot(file), rig.machine().record());
+        QVERIFY(rig.machine().record().amountinvested > invested);
+        rig.app.reset();
+    }
+    QCOMPARE(QDir(config.filePath(QStringLiteral("zivirudu"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("zivirudu.ini")});
 }
 
 QTEST_MAIN(TestHostileFiles)

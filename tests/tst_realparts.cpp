@@ -1,3 +1,6 @@
+#include "realgame.h"
+#include "storeplace.h"
+
 #include "common/playerrecord.h"
 #include "platform/desktopports.h"
 #include "platform/inisettingsstore.h"
@@ -7,7 +10,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <random>
@@ -24,15 +29,21 @@
 #include <unistd.h>
 
 using namespace vexo;
+using namespace vexo::test;
 
 // The parts the game's safety rests on, as the program runs them: the settings file's whole-file writes
-// under a writer killed at any moment, and the platform's message box under a request to end.
+// under a writer killed at any moment, one game at a time on the file, and the platform's message box
+// under a request to end.
 class TestRealParts : public QObject {
     Q_OBJECT
 private slots:
     void recordSurvivesAKillAtAnyMoment();
-    void saveGivesUpOnALockAnotherGameHolds();
-    void gamesSavingAtOnceKeepEachOthersSaves();
+    void saveGivesUpOnAFileAnotherGameHolds();
+    void gamesTakingTurnsKeepEachOthersSaves();
+    void secondGameOnTheRecordsEnds();
+    void killedGameKeepsNoGameOut();
+    void nothingInTheLocksPlaceStopsTheGame_data();
+    void nothingInTheLocksPlaceStopsTheGame();
     void messageBoxClosesOnARequestToEnd_data();
     void messageBoxClosesOnARequestToEnd();
 };
@@ -44,8 +55,8 @@ namespace {
 const char* const kWriterFile = "VEXO_TEST_RECORD_WRITER_FILE";
 const char* const kWriterFirst = "VEXO_TEST_RECORD_WRITER_FIRST";
 
-// In the environment of a child that holds the lock on the settings file until it is killed: the file.
-const char* const kHolderFile = "VEXO_TEST_LOCK_HOLDER_FILE";
+// In the environment of a child that holds the settings file as a game does, until it is killed: the file.
+const char* const kHolderFile = "VEXO_TEST_RECORD_HOLDER_FILE";
 // In the environment of a child that saves keys of its own one at a time: the file, and its section.
 const char* const kSaverFile = "VEXO_TEST_KEY_SAVER_FILE";
 const char* const kSaverSection = "VEXO_TEST_KEY_SAVER_SECTION";
@@ -85,13 +96,13 @@ int writeRecordsUntilKilled(int argc, char* argv[])
     }
 }
 
-// The child: reports once it holds the lock, then holds it.
-int holdTheLockUntilKilled(int argc, char* argv[])
+// The child: reports once it holds the file, then holds it.
+int holdTheRecordsUntilKilled(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QLockFile lock(qEnvironmentVariable(kHolderFile) + QStringLiteral(".lock"));
+    const IniSettingsStore store(qEnvironmentVariable(kHolderFile));
     QFile out;
-    if (!lock.tryLock(0) || !out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!store.holdsTheRecords() || !out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 1;
     out.write("held\n");
     for (;;)
@@ -106,9 +117,9 @@ int saveKeysOneByOne(int argc, char* argv[])
     const QString section = qEnvironmentVariable(kSaverSection);
     for (int n = 0; n < kKeysSaved; ++n) {
         store.write(section, QString::number(n), QString::number(n));
-        // The other savers may have held the lock for a whole wait: what was written is kept until it goes.
-        while (!store.sync()) {
-        }
+        // Another saver holds the file: what was written is kept until it has ended.
+        while (!store.sync())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return 0;
 }
@@ -167,7 +178,7 @@ void TestRealParts::recordSurvivesAKillAtAnyMoment()
         QCOMPARE(kept, other);
         first = read.games + 1000;
     }
-    // What the kills left beside the file goes when the game starts again, and the lock once it saves.
+    // What the kills left beside the file goes when the game starts again, and the lock when it ends.
     {
         IniSettingsStore store(file);
         QVERIFY(recordWrite(store, QStringLiteral("2"), other));
@@ -178,17 +189,19 @@ void TestRealParts::recordSurvivesAKillAtAnyMoment()
     QCOMPARE(beside.join(QStringLiteral("  ")), QStringLiteral("zivirudu.ini"));
 }
 
-// Another game holds the lock on the file (stopped in a debugger, say): a save gives up after about a
-// second, where it would wait for as long as that game, and leaves the file as it is. Once that game has
-// gone, saving works again.
-void TestRealParts::saveGivesUpOnALockAnotherGameHolds()
+// Another game holds the file (stopped in a debugger, say): a save fails at once, where it would wait for
+// as long as that game, and leaves the file as it is. Once that game has gone, however it ended, saving
+// works again.
+void TestRealParts::saveGivesUpOnAFileAnotherGameHolds()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
     const QString player1 = QStringLiteral("player1"), bank = QStringLiteral("bank");
-    IniSettingsStore store(file);
-    store.write(player1, bank, QStringLiteral("7"));
-    QVERIFY(store.sync());
+    {
+        IniSettingsStore store(file);
+        store.write(player1, bank, QStringLiteral("7"));
+        QVERIFY(store.sync());
+    }
 
     QProcess holder;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -196,9 +209,11 @@ void TestRealParts::saveGivesUpOnALockAnotherGameHolds()
     holder.setProcessEnvironment(env);
     holder.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(holder.waitForStarted(-1));
-    QVERIFY2(holder.waitForReadyRead(-1), "the holder ended before it held the lock");
+    QVERIFY2(holder.waitForReadyRead(-1), "the holder ended before it held the file");
     QCOMPARE(holder.readLine(), QByteArray("held\n"));
 
+    IniSettingsStore store(file);
+    QVERIFY(store.heldByAnotherGame());
     store.write(player1, bank, QStringLiteral("8"));
     QVERIFY(!store.sync());
     QVERIFY(!store.sync());
@@ -210,9 +225,9 @@ void TestRealParts::saveGivesUpOnALockAnotherGameHolds()
     QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("8"));
 }
 
-// Three games save into one file at once, each its own keys: each save holds the lock from its read of
-// the file to its write, so that none writes over a key another saved in between.
-void TestRealParts::gamesSavingAtOnceKeepEachOthersSaves()
+// Three savers on one file, each its own keys: one holds the file at a time, and the others save once it
+// has ended, each reading the file as the last one left it, so that none writes over a key another saved.
+void TestRealParts::gamesTakingTurnsKeepEachOthersSaves()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
@@ -241,6 +256,125 @@ void TestRealParts::gamesSavingAtOnceKeepEachOthersSaves()
     QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lost: ") + lost.join(' ')));
 }
 
+namespace {
+
+// What stands in the folder, by name, with the bytes of each plain file.
+QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile f(dir.filePath(name));
+        const bool plain = QFileInfo(f.fileName()).isFile() && !QFileInfo(f.fileName()).isSymLink();
+        contents.insert(name, plain && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return contents;
+}
+
+const QByteArray kAlreadyRunning = "the game is already running";
+
+} // namespace
+
+// Two starts of the game on one settings folder (a double click on its launcher): the second says that
+// the game runs, knocks on the first's hold, and ends, having written nothing; the first plays on and
+// keeps its records.
+void TestRealParts::secondGameOnTheRecordsEnds()
+{
+    QTemporaryDir config;
+    const QString folder = config.filePath(QStringLiteral("zivirudu"));
+    const QString lock = folder + QStringLiteral("/zivirudu.ini.lock");
+    RealGame first(config.path());
+    QVERIFY(first.start());
+    QVERIFY2(first.waitUntilItHolds(lock), first.printed().constData());
+    const QMap<QString, QByteArray> before = folderContents(folder);
+    struct stat knocked {};
+    QCOMPARE(::stat(QFile::encodeName(lock).constData(), &knocked), 0);
+
+    RealGame second(config.path());
+    QVERIFY(second.start());
+    QVERIFY2(second.waitForLine(kAlreadyRunning), second.printed().constData());
+    // Its box waits for the player: a request to end answers it.
+    QVERIFY2(second.endsWhenAsked(), second.printed().constData());
+    QCOMPARE(folderContents(folder), before);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(lock).constData(), &after), 0);
+    QVERIFY(after.st_ctim.tv_sec != knocked.st_ctim.tv_sec ||
+            after.st_ctim.tv_nsec != knocked.st_ctim.tv_nsec);
+
+    QCOMPARE(holderOf(lock), first.id());
+    QVERIFY2(first.endsWhenAsked(), first.printed().constData());
+    QVERIFY(!first.printed().contains(kAlreadyRunning));
+    // Its exit wrote the record, and let go of the file.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("zivirudu.ini")});
+}
+
+// A game that crashed, or was killed, leaves its lock file behind, but not its hold: the next start plays
+// and saves.
+void TestRealParts::killedGameKeepsNoGameOut()
+{
+    QTemporaryDir config;
+    const QString folder = config.filePath(QStringLiteral("zivirudu"));
+    const QString lock = folder + QStringLiteral("/zivirudu.ini.lock");
+    {
+        RealGame killed(config.path());
+        QVERIFY(killed.start());
+        QVERIFY2(killed.waitUntilItHolds(lock), killed.printed().constData());
+        killed.kill();
+    }
+    QVERIFY(QFileInfo(lock).isFile());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/zivirudu.ini")));
+
+    RealGame next(config.path());
+    QVERIFY(next.start());
+    QVERIFY2(next.waitUntilItHolds(lock), next.printed().constData());
+    QVERIFY2(next.endsWhenAsked(), next.printed().constData());
+    QVERIFY(!next.printed().contains(kAlreadyRunning));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("zivirudu.ini")});
+}
+
+Q_DECLARE_METATYPE(StorePlace)
+
+void TestRealParts::nothingInTheLocksPlaceStopsTheGame_data()
+{
+    QTest::addColumn<StorePlace>("place");
+    QTest::newRow("folder") << StorePlace::folderInPlaceOfTheLock;
+    QTest::newRow("FIFO") << StorePlace::fifoInPlaceOfTheLock;
+    QTest::newRow("link to a FIFO") << StorePlace::linkToFifoInPlaceOfTheLock;
+    QTest::newRow("device") << StorePlace::deviceInPlaceOfTheLock;
+    QTest::newRow("link to a device") << StorePlace::linkToDeviceInPlaceOfTheLock;
+    QTest::newRow("dangling link") << StorePlace::danglingLinkInPlaceOfTheLock;
+}
+
+// Something other than a plain file where the game holds its records, and beside them what a save killed
+// half-way left, which the start would remove: the game says nothing will be saved, opens nothing there,
+// plays, and ends when asked, leaving every file as it was.
+void TestRealParts::nothingInTheLocksPlaceStopsTheGame()
+{
+    QFETCH(StorePlace, place);
+    if (!SettingsFilePlace::canBeMade(place))
+        QSKIP("only root can make a device");
+    const QByteArray records = "[player1]\nbank=5\ncurrentplayer=Ann\n";
+    const SettingsFilePlace at(place, records);
+    QVERIFY(at.made());
+    // The game's folder in the settings folder it is given.
+    QTemporaryDir config;
+    QVERIFY(QFile::link(at.folder(), config.filePath(QStringLiteral("zivirudu"))));
+    {
+        QFile leftover(at.folder() + QStringLiteral("/zivirudu.ini.saving.4k0x7q2m"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write(records) > 0);
+    }
+    const QMap<QString, QByteArray> before = folderContents(at.folder());
+
+    RealGame game(config.path());
+    QVERIFY(game.start());
+    QVERIFY2(game.waitForLine("cannot be held"), game.printed().constData());
+    QVERIFY2(game.endsWhenAsked(), game.printed().constData());
+    QVERIFY(at.stillInPlace());
+    QCOMPARE(folderContents(at.folder()), before);
+}
 Q_DECLARE_METATYPE(MessageStyle)
 Q_DECLARE_METATYPE(Answer)
 
@@ -320,7 +454,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet(kWriterFile))
         return writeRecordsUntilKilled(argc, argv);
     if (qEnvironmentVariableIsSet(kHolderFile))
-        return holdTheLockUntilKilled(argc, argv);
+        return holdTheRecordsUntilKilled(argc, argv);
     if (qEnvironmentVariableIsSet(kSaverFile))
         return saveKeysOneByOne(argc, argv);
     QApplication app(argc, argv);

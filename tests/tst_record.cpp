@@ -14,11 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,13 +40,14 @@ private slots:
     void storeJudgesItsOwnWrite();
     void onlyAPlainFileOfSaneSizeIsRead_data();
     void onlyAPlainFileOfSaneSizeIsRead();
+    void theGamesOwnKeysNeverMakeAFileTooLarge();
     void gameStoreIsTheUsersFile();
     void startRemovesWhatAKilledSaveLeft_data();
     void startRemovesWhatAKilledSaveLeft();
     void saveKeepsTheFilesPermissions_data();
     void saveKeepsTheFilesPermissions();
-    void savesStopWaitingForALockThatStays_data();
-    void savesStopWaitingForALockThatStays();
+    void aSaveNeverWaitsForTheHold_data();
+    void aSaveNeverWaitsForTheHold();
     void storeKeepsTextWhole_data();
     void storeKeepsTextWhole();
     void malformedFileStillSwitchesPlayers();
@@ -205,11 +207,11 @@ Q_DECLARE_METATYPE(Place)
 static const QByteArray kTwoPlayers =
     "[player1]\nbank=5\ncurrentplayer=Ann\n\n[player2]\ncurrentplayer=Bob\n";
 
-// The two players and a third whose name fills the file to the size, laid out as a save writes it.
-static QByteArray ofSize(qsizetype size)
+// The two players, and notes of another program's that take the size besides them.
+static QByteArray besideTheRecords(qsizetype size)
 {
-    const QByteArray head = kTwoPlayers + "\n[player3]\ncurrentplayer=";
-    return head + QByteArray(size - head.size() - 1, 'x') + '\n';
+    const QByteArray head = "[notes]\ntext=";
+    return kTwoPlayers + head + QByteArray(size - head.size() - 1, 'x') + '\n';
 }
 
 void TestRecord::storeJudgesItsOwnWrite_data()
@@ -240,7 +242,12 @@ void TestRecord::storeJudgesItsOwnWrite_data()
         << true << true;
     QTest::newRow("comment after a value") << Place::file << kTwoPlayers + "[player3]\nbank=1 ; one\n"
                                            << true << true;
-    QTest::newRow("64 KiB, the largest read") << Place::file << ofSize(64 << 10) << true << false;
+    QTest::newRow("64 KiB besides the records, the most read")
+        << Place::file << besideTheRecords(64 << 10) << true << false;
+    // Far longer than any the game writes: another program's text.
+    QTest::newRow("a name of 64 KiB")
+        << Place::file << kTwoPlayers + "[player3]\ncurrentplayer=" + QByteArray((64 << 10) - 40, 'x') + "\n"
+        << true << false;
     QTest::newRow("line ends of another system")
         << Place::file << QByteArray(kTwoPlayers).replace("\n", "\r\n") << true << false;
     QTest::newRow("read-only file") << Place::readOnlyFile << kTwoPlayers << false << false;
@@ -258,8 +265,15 @@ void TestRecord::storeJudgesItsOwnWrite_data()
     QTest::newRow("FIFO in place of the file") << Place::fifo << QByteArray() << false << false;
     QTest::newRow("link to a device") << Place::linkToDevice << QByteArray() << false << false;
     QTest::newRow("link to a file among dot-files") << Place::linkToFile << kTwoPlayers << true << false;
-    QTest::newRow("folder in place of the lock")
-        << Place::folderInPlaceOfTheLock << kTwoPlayers << false << false;
+    // The record cannot be held for this game alone: nothing is saved, and nothing there is opened.
+    for (const auto& [row, lock] :
+         {std::pair{"folder in place of the lock", Place::folderInPlaceOfTheLock},
+          {"FIFO in place of the lock", Place::fifoInPlaceOfTheLock},
+          {"link to a FIFO in place of the lock", Place::linkToFifoInPlaceOfTheLock},
+          {"device in place of the lock", Place::deviceInPlaceOfTheLock},
+          {"link to a device in place of the lock", Place::linkToDeviceInPlaceOfTheLock},
+          {"dangling link in place of the lock", Place::danglingLinkInPlaceOfTheLock}})
+        QTest::newRow(row) << lock << kTwoPlayers << false << false;
 }
 
 // A line the settings file cannot read is reported by Qt's settings object for good, although every
@@ -274,6 +288,8 @@ void TestRecord::storeJudgesItsOwnWrite()
         runRowAsNobody();
         return;
     }
+    if (!SettingsFilePlace::canBeMade(place))
+        QSKIP("only root can make a device");
     const SettingsFilePlace at(place, content);
     QVERIFY(at.made());
     const QString& file = at.file();
@@ -290,6 +306,11 @@ void TestRecord::storeJudgesItsOwnWrite()
             QCOMPARE(store.sync(), saved);
             QCOMPARE(store.read(QStringLiteral("player1"), QStringLiteral("bank")), QLatin1String(bank));
         }
+        // The game is told of the copy once.
+        QCOMPARE(store.takeCopyKeptAside(),
+                 setAside ? QDir(at.folder()).filePath(QStringLiteral("zivirudu.ini.unreadable"))
+                          : QString());
+        QVERIFY(store.takeCopyKeptAside().isEmpty());
     }
     // One copy however often the game saves, holding the file as it was.
     QCOMPARE(copies().size(), setAside ? 1 : 0);
@@ -329,15 +350,16 @@ void TestRecord::onlyAPlainFileOfSaneSizeIsRead_data()
     QTest::addColumn<Swap>("swap"); // what takes the file's place once the store has read it
     QTest::addColumn<bool>("saved");
     QTest::newRow("far too large") << Place::file << kTooLarge << Swap::none << true;
-    QTest::newRow("a byte over 64 KiB") << Place::file << ofSize((64 << 10) + 1) << Swap::none << true;
+    QTest::newRow("a byte over 64 KiB besides the records")
+        << Place::file << besideTheRecords((64 << 10) + 1) << Swap::none << true;
     QTest::newRow("far too large, through a link") << Place::linkToFile << kTooLarge << Swap::none << true;
     QTest::newRow("far too large once read") << Place::file << kTwoPlayers << Swap::tooLarge << true;
     QTest::newRow("FIFO once read") << Place::file << kTwoPlayers << Swap::fifo << false;
 }
 
 // The settings object reads a file whole when it opens it and again at a save when it changed: the
-// store looks each time. A file far too large is copied aside, once, and replaced by the records
-// written since, nothing else of it read.
+// store looks each time. A file far too large is copied aside, once, and replaced by the records the game
+// knows, nothing else of it read: those written since, and those of the file it read before.
 void TestRecord::onlyAPlainFileOfSaneSizeIsRead()
 {
     QFETCH(Place, place);
@@ -382,7 +404,47 @@ void TestRecord::onlyAPlainFileOfSaneSizeIsRead()
     IniSettingsStore again(file);
     QVERIFY(!again.recordsUnread());
     QCOMPARE(again.read(player1, bank), QStringLiteral("8"));
-    QVERIFY(again.read(QStringLiteral("player2"), QStringLiteral("currentplayer")).isEmpty());
+    QCOMPARE(again.read(QStringLiteral("player2"), QStringLiteral("currentplayer")),
+             QLatin1String(swap == Swap::tooLarge ? "Bob" : ""));
+}
+
+// What the game writes never counts against the most a file may hold: a file at the most, read whole at
+// start, stays read whole by every later save and start as the game fills all six slots and the
+// notice with the longest texts it writes.
+void TestRecord::theGamesOwnKeysNeverMakeAFileTooLarge()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const QByteArray content = besideTheRecords(64 << 10);
+    const QString notes((64 << 10) - 14, 'x');
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    }
+    PlayerRecord widest;
+    widest.howmanyspins = widest.soundonoff = widest.machinepay = widest.winroll = widest.reelspeed = -32768;
+    widest.amountinvested = widest.wager = widest.total = widest.bank = widest.games = -2147483647 - 1;
+    widest.currentplayer = QString::fromUtf8("\x01\"\\;=[]\xf0\x9f\x8e\xb0\xe6\xbc\xa2\xe5\xad\x97\x7f");
+    QCOMPARE(widest.currentplayer.size(), 12);
+    for (int start = 0; start < 2; ++start) {
+        IniSettingsStore store(file);
+        QVERIFY(!store.recordsUnread());
+        QCOMPARE(store.read(QStringLiteral("notes"), QStringLiteral("text")), notes);
+        for (int slot = 1; slot <= 6; ++slot)
+            QVERIFY(recordWrite(store, QString::number(slot), widest));
+        store.write(kNoticeSection, kNoticeKey, QStringLiteral("-1"));
+        QVERIFY(store.sync());
+    }
+    QVERIFY(QFileInfo(file).size() > content.size());
+    IniSettingsStore again(file);
+    QVERIFY(!again.recordsUnread());
+    for (int slot = 1; slot <= 6; ++slot) {
+        PlayerRecord read;
+        QVERIFY(recordRead(again, QString::number(slot), read));
+        QCOMPARE(read, widest);
+    }
+    QCOMPARE(again.read(QStringLiteral("notes"), QStringLiteral("text")), notes);
+    QVERIFY(QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files).isEmpty());
 }
 
 // The store the game opens at start-up: found where Qt keeps the user's settings, without reading
@@ -421,46 +483,56 @@ void TestRecord::gameStoreIsTheUsersFile()
 void TestRecord::startRemovesWhatAKilledSaveLeft_data()
 {
     QTest::addColumn<Place>("place");
-    QTest::addColumn<bool>("saving"); // another instance holds the lock, saving
+    QTest::addColumn<bool>("running"); // another game holds the file, and may be saving
     QTest::newRow("beside the file") << Place::file << false;
     QTest::newRow("beside the file a link leads to") << Place::linkToFile << false;
-    QTest::newRow("while another instance saves") << Place::file << true;
+    QTest::newRow("while another game runs") << Place::file << true;
 }
 
 // A kill in the middle of a save leaves the copy it was to rename over the file, and the files Qt's
-// settings object made for that copy: the next start removes them, and nothing else. A save under way in
-// another instance, which holds the lock, keeps its files.
+// settings object made for that copy: the next start removes them, and nothing else, however alike its
+// name. A save under way in another game, which holds the file, keeps its files.
 void TestRecord::startRemovesWhatAKilledSaveLeft()
 {
     QFETCH(Place, place);
-    QFETCH(bool, saving);
+    QFETCH(bool, running);
     const SettingsFilePlace at(place, kTwoPlayers);
     QVERIFY(at.made());
+    std::optional<IniSettingsStore> other;
+    if (running)
+        other.emplace(at.file());
     const QDir folder = QFileInfo(QFileInfo(at.file()).canonicalFilePath()).absoluteDir();
-    const QStringList ours = {"zivirudu.ini.saving.AbCdEf", "zivirudu.ini.saving.AbCdEf.lock",
-                              "zivirudu.ini.saving.AbCdEf.GhIjKl"};
+    const QStringList ours = {"zivirudu.ini.saving.4k0x7q2m", "zivirudu.ini.saving.4k0x7q2m.lock",
+                              "zivirudu.ini.saving.4k0x7q2m.GhIjKl"};
     // Made by someone else: the player, another program, Qt's own save of the file.
     const QStringList others = {"zivirudu.ini.unreadable",
                                 "zivirudu.ini.backup",
+                                "zivirudu.ini.saving.backup",
+                                "zivirudu.ini.saving.oldest",
+                                "zivirudu.ini.saving.backup.lock",
+                                "zivirudu.ini.saving.Backup.before",
                                 "zivirudu.ini.saving.notes",
-                                "zivirudu.ini.saving.AbCdE1",
-                                "zivirudu.ini.saving.AbCdEf.txt",
-                                "zivirudu.ini.saving.AbCdEf.lock.old",
-                                "zivirudu.ini.saving.AbCdEf.GhIjKl.Mn",
-                                "vexo.ini.saving.AbCdEf"};
+                                "zivirudu.ini.saving.AbCdEf",
+                                "zivirudu.ini.saving.4k0x7q2",
+                                "zivirudu.ini.saving.4k0x7q2m1",
+                                "zivirudu.ini.saving.4K0X7Q2M",
+                                "zivirudu.ini.saving.4k0x7q2m.txt",
+                                "zivirudu.ini.saving.4k0x7q2m.lock.old",
+                                "zivirudu.ini.saving.4k0x7q2m.GhIjKl.Mn",
+                                "vexo.ini.saving.4k0x7q2m"};
     for (const QString& name : ours + others) {
         QFile f(folder.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[player1]\nbank=1\n") > 0);
     }
-    QVERIFY(folder.mkdir(QStringLiteral("zivirudu.ini.saving.GhIjKl")));
-    QLockFile other(at.file() + QStringLiteral(".lock"));
-    if (saving)
-        QVERIFY(other.tryLock(0));
+    QVERIFY(folder.mkdir(QStringLiteral("zivirudu.ini.saving.1a2b3c4d")));
 
     const IniSettingsStore store(at.file());
-    QStringList stay = others + QStringList{"zivirudu.ini", "zivirudu.ini.saving.GhIjKl"};
-    if (saving)
+    QCOMPARE(store.heldByAnotherGame(), running);
+    QStringList stay = others + QStringList{"zivirudu.ini", "zivirudu.ini.saving.1a2b3c4d"};
+    if (running)
         stay += ours + QStringList{"zivirudu.ini.lock"};
+    else if (place == Place::file)
+        stay += QStringLiteral("zivirudu.ini.lock"); // this store's own, while it runs
     QStringList left =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
@@ -500,37 +572,55 @@ void TestRecord::saveKeepsTheFilesPermissions()
     QCOMPARE(int(st.st_mode & 0777), mode ? mode : int(0666 & ~mask));
 }
 
-void TestRecord::savesStopWaitingForALockThatStays_data()
+void TestRecord::aSaveNeverWaitsForTheHold_data()
 {
-    QTest::addColumn<bool>("folder"); // a folder stands in the lock's place; else another writer holds it
-    QTest::newRow("held by another writer") << false;
-    QTest::newRow("folder in place of the lock") << true;
+    QTest::addColumn<Place>("place"); // what stands where the game holds the file; a plain file: another game
+    QTest::newRow("held by another game") << Place::file;
+    QTest::newRow("folder in place of the lock") << Place::folderInPlaceOfTheLock;
+    QTest::newRow("FIFO in place of the lock") << Place::fifoInPlaceOfTheLock;
+    QTest::newRow("link to a FIFO in place of the lock") << Place::linkToFifoInPlaceOfTheLock;
+    QTest::newRow("device in place of the lock") << Place::deviceInPlaceOfTheLock;
+    QTest::newRow("link to a device in place of the lock") << Place::linkToDeviceInPlaceOfTheLock;
+    QTest::newRow("dangling link in place of the lock") << Place::danglingLinkInPlaceOfTheLock;
 }
 
-// A save waits about a second for the lock. One that outlasts the wait is most likely there for good: the
-// saves after it give up at once, where each would freeze the game for a second after every spin, until
-// one finds the lock gone.
-void TestRecord::savesStopWaitingForALockThatStays()
+// A save that cannot hold the file fails at once and leaves what stands there as it is; once the other
+// game has ended, or the thing in the lock's place has gone, the next save holds the file and keeps what
+// was written since. The hold goes with the store.
+void TestRecord::aSaveNeverWaitsForTheHold()
 {
-    QFETCH(bool, folder);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    QFETCH(Place, place);
+    if (!SettingsFilePlace::canBeMade(place))
+        QSKIP("only root can make a device");
+    const SettingsFilePlace at(place, kTwoPlayers);
+    QVERIFY(at.made());
+    const QString& file = at.file();
     const QString player1 = QStringLiteral("player1"), bank = QStringLiteral("bank");
-    IniSettingsStore store(file);
-    QCOMPARE(store.lockWaitMs(), 1000);
-    QLockFile other(file + QStringLiteral(".lock"));
-    QVERIFY(folder ? QDir(dir.path()).mkdir(QStringLiteral("zivirudu.ini.lock")) : other.tryLock(0));
-    for (const char* value : {"7", "8"}) {
-        store.write(player1, bank, QLatin1String(value));
-        QVERIFY(!store.sync());
-        QCOMPARE(store.lockWaitMs(), 0);
+    std::optional<IniSettingsStore> other;
+    if (place == Place::file)
+        other.emplace(file);
+    {
+        IniSettingsStore store(file);
+        QVERIFY(!store.holdsTheRecords());
+        QCOMPARE(store.heldByAnotherGame(), place == Place::file);
+        for (const char* value : {"7", "8"}) {
+            store.write(player1, bank, QLatin1String(value));
+            QVERIFY(!store.sync());
+        }
+        QVERIFY(at.stillInPlace());
+        QCOMPARE(at.bytes(), kTwoPlayers);
+
+        if (other)
+            other.reset();
+        else
+            QVERIFY(QFileInfo(at.lock()).isDir() && !QFileInfo(at.lock()).isSymLink()
+                        ? QDir().rmdir(at.lock())
+                        : QFile::remove(at.lock()));
+        QVERIFY(store.sync());
+        QVERIFY(store.holdsTheRecords());
+        QVERIFY(QFileInfo(at.lock()).isFile());
     }
-    if (folder)
-        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("zivirudu.ini.lock")));
-    else
-        other.unlock();
-    QVERIFY(store.sync());
-    QCOMPARE(store.lockWaitMs(), 1000);
+    QVERIFY(!QFileInfo::exists(at.lock()));
     QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("8"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ports.h"
 
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -61,6 +62,23 @@ bool readKey(SettingsStore& store, const QString& section, const Key& key, Playe
 QString slotSection(const QString& slot)
 {
     return QStringLiteral("player") + slot;
+}
+
+bool isRecordSection(QStringView section)
+{
+    const QStringView player = u"player";
+    return section == kNoticeSection || (section.size() == player.size() + 1 && section.startsWith(player) &&
+                                         section.back() >= u'1' && section.back() <= u'6');
+}
+
+bool isRecordKey(QStringView section, QStringView key)
+{
+    if (section == kNoticeSection)
+        return key == kNoticeKey;
+    if (!isRecordSection(section))
+        return false;
+    return std::any_of(std::begin(kKeys), std::end(kKeys),
+                       [key](const Key& k) { return key == QLatin1String(k.name); });
 }
 
 bool parseDecimal(const QString& text, qint64 min, qint64 max, qint64& value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace vexo {
@@ -46,6 +47,12 @@ QString recordName(SettingsStore& store, const QString& slot);
 // Writes the eleven keys to the slot's section and puts them on disk; false when the store could not
 // keep them.
 bool recordWrite(SettingsStore& store, const QString& slot, const PlayerRecord& record);
+
+// Whether the game itself writes to the section: a player slot's, or the notice's.
+bool isRecordSection(QStringView section);
+// Whether the game itself writes the key to the section: the eleven keys of each of the six player slots,
+// and the autoplay notice flag.
+bool isRecordKey(QStringView section, QStringView key);
 
 // Strict decimal text: an optional minus and digits, within [min, max].
 bool parseDecimal(const QString& text, qint64 min, qint64 max, qint64& value);

@@ -31,6 +31,9 @@ public:
     // True when the store found a file far too large to hold the records and read none of it: the game
     // starts from fresh records.
     virtual bool recordsUnread() const { return false; }
+    // The name of a copy of the file, as it was, that the store made since it was last asked (a save that
+    // found lines it could not read keeps them there); empty when it made none.
+    virtual QString takeCopyKeptAside() { return {}; }
 };
 
 class DisplayMode {

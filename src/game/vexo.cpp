@@ -23,6 +23,10 @@ const QString kCannotSave = QStringLiteral("The player records cannot be saved: 
 const QString kCannotRead = QStringLiteral("The player records could not be read: the settings file is far "
                                            "too large.\rPlay starts from fresh records; the old file is "
                                            "kept as it was.");
+const QString kCopyKept =
+    QStringLiteral("Part of the settings file could not be read: it was changed outside "
+                   "the game.\rThe file as it was is kept in %1; play goes on with "
+                   "the player records that could be read.");
 } // namespace
 
 Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& entry, QWidget* parent)
@@ -200,11 +204,13 @@ void Vexo::afterOutermostHandler()
         close();
         return;
     }
-    // Records the store could not read, and a store that stopped taking them, are told once each; the
-    // game plays on.
+    // Records the store could not read, a copy it kept of a file it could not read whole, and a store
+    // that stopped taking them, are told once each; the game plays on.
     const auto ended = [this] { return m_machine.phase().exit == Phase::Exit::done; };
     if (!ended() && m_machine.takeReadFailureNotice())
         m_entry.handle([this] { message(kCannotRead, MessageStyle::information, kMessageTitle); });
+    if (const QString copy = m_ports.store.takeCopyKeptAside(); !ended() && !copy.isEmpty())
+        m_entry.handle([&] { message(kCopyKept.arg(copy), MessageStyle::information, kMessageTitle); });
     if (!ended() && m_machine.takeSaveFailureNotice())
         m_entry.handle([this] { message(kCannotSave, MessageStyle::information, kMessageTitle); });
 }

@@ -1,9 +1,11 @@
 #include "inisettingsstore.h"
 
+#include "common/playerrecord.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -14,6 +16,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,12 +25,19 @@
 namespace vexo {
 namespace {
 
-// Six slots take under 2 KiB. A file far larger is not the game's, and a save reads and rewrites it whole.
-constexpr off_t kLargestFile = 64 << 10;
+Q_LOGGING_CATEGORY(lcStore, "vavur_vexo.store")
+
+// What a file may hold besides the game's own keys. Six slots take under 2 KiB: a file far larger is not
+// the game's, and every save reads and rewrites it whole.
+constexpr qsizetype kMostBesideTheRecords = 64 << 10;
+// The longest line the game writes: a name of twelve characters, each escaped.
+constexpr qsizetype kLongestRecordLine = 128;
+// Room for the game's own lines on top: its 67 keys and their sections' headers, twice over.
+constexpr qsizetype kMostRead = kMostBesideTheRecords + (16 << 10);
 
 // What stands at the file's path, through symbolic links (a settings file can live in a folder of
 // dot-files, linked from its place).
-enum class Place { nothing, file, oversize, notAFile };
+enum class Place { nothing, file, notAFile };
 
 Place placeOf(const QString& fileName)
 {
@@ -35,30 +45,99 @@ Place placeOf(const QString& fileName)
     if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
         return errno == ENOENT ? Place::nothing : Place::notAFile;
     // A FIFO would hold the first read until a writer came, a device would never end it.
-    if (!S_ISREG(st.st_mode))
-        return Place::notAFile;
-    return st.st_size > kLargestFile ? Place::oversize : Place::file;
+    return S_ISREG(st.st_mode) ? Place::file : Place::notAFile;
 }
 
-// The bytes of the file, read through a descriptor that is checked first: a FIFO put in the file's place
-// since it was looked at would hold the read.
-std::optional<QByteArray> contentsOf(const QString& fileName)
-{
-    const int fd =
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    QFile file;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
+// A descriptor, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    QByteArray bytes = file.read(kLargestFile + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestFile)
-        return std::nullopt;
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// The file opened for reading, if it is a plain file: a FIFO put in its place since it was looked at
+// would hold a read, and is not taken.
+Descriptor openPlainFile(const QString& fileName)
+{
+    Descriptor fd(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Descriptor();
+    return fd;
+}
+
+// The first limit + 1 bytes at most: more than limit tells a larger file.
+std::optional<QByteArray> readUpTo(int fd, qsizetype limit)
+{
+    QByteArray bytes(limit + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
     return bytes;
+}
+
+// A new file of the name, made with the mode; refused where anything stands at the name already.
+Descriptor createFile(const QString& fileName, mode_t mode)
+{
+    return Descriptor(
+        ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+}
+
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Every byte of one file into another, both open.
+bool copyAll(int from, int to)
+{
+    char buffer[1 << 16];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(to, buffer, n))
+            return false;
+        at += n;
+    }
 }
 
 // The file at the end of a chain of symbolic links, as Qt's save file finds it: a save replaces that file
@@ -71,15 +150,26 @@ QString targetOf(const QString& fileName)
     return file.absoluteFilePath();
 }
 
-// The lock Qt's settings object takes on a file, which earlier versions of the game saved under.
-QString lockOf(const QString& fileName)
+// The hold beside the file, named as Qt names the lock it takes on a settings file.
+QString holdOf(const QString& fileName)
 {
     return QFileInfo(fileName).absoluteFilePath() + QStringLiteral(".lock");
 }
 
-// The store's copy of the target is named target.saving.XXXXXX, the X letters as in Qt's temporary names.
+// The store's copy of the target is named target.saving. and a mark no word carries: four digits, each
+// followed by a small letter ("4k0x7q2m"). Qt's settings object names its lock on the copy copy.lock, and
+// its own copy, where it makes one, copy.XXXXXX in letters.
 constexpr char kSaving[] = ".saving.";
-constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+QString newMark()
+{
+    QString mark;
+    for (int i = 0; i < 4; ++i) {
+        mark += QLatin1Char(char('0' + QRandomGenerator::global()->bounded(10)));
+        mark += QLatin1Char(char('a' + QRandomGenerator::global()->bounded(26)));
+    }
+    return mark;
+}
 
 // A file of a new name beside the target, holding the bytes, with the target's permissions (a new file's
 // where there is none): the save renames it over the target.
@@ -88,25 +178,14 @@ QString copyBeside(const QString& target, const QByteArray& bytes)
     struct stat st {};
     const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
     for (int tries = 0; tries < 8; ++tries) {
-        QString name = target + QLatin1String(kSaving);
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
-        const int fd =
-            ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
+        const QString name = target + QLatin1String(kSaving) + newMark();
+        const Descriptor fd = createFile(name, 0666);
+        if (!fd && errno == EEXIST)
             continue;
-        if (fd < 0)
+        if (!fd)
             return {};
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            QFile::remove(name);
-            return {};
-        }
-        const bool written =
-            (!exists || ::fchmod(fd, st.st_mode & 0777) == 0) && file.write(bytes) == bytes.size();
-        file.close();
-        if (written && file.error() == QFileDevice::NoError)
+        if ((!exists || ::fchmod(fd.get(), st.st_mode & 0777) == 0) &&
+            writeAll(fd.get(), bytes.constData(), bytes.size()))
             return name;
         QFile::remove(name);
         return {};
@@ -130,28 +209,40 @@ QMap<QString, QString> valuesOf(const QSettings& settings)
     return values;
 }
 
-// Identifies the file on disk: every write replaces it whole (written aside, then renamed over it).
-struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec modified{};
-    off_t size = 0;
-
-    bool operator==(const FileStamp& o) const
-    {
-        return exists == o.exists && device == o.device && inode == o.inode &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               size == o.size;
-    }
-};
-
-FileStamp stampOf(const QString& fileName)
+// The lines of the text, each with its line end.
+QList<QByteArrayView> linesOf(const QByteArray& bytes)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
-        return {};
-    return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
+    QList<QByteArrayView> lines;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        lines += QByteArrayView(bytes).sliced(start, next - start);
+        start = next;
+    }
+    return lines;
+}
+
+// The bytes of the lines that a save writes of its own: the headers of the game's sections and its keys
+// there, on lines no longer than any the game writes, and the blank lines the settings object puts
+// between sections. A save changes only those, and only in length by a few digits: what a file holds
+// besides them stays as large as it was.
+qsizetype recordBytes(const QByteArray& bytes)
+{
+    qsizetype own = 0;
+    QString section;
+    for (const QByteArrayView line : linesOf(bytes)) {
+        const QByteArrayView text = line.trimmed();
+        const bool header = text.startsWith('[') && text.endsWith(']');
+        if (header)
+            section = QString::fromUtf8(text.sliced(1, text.size() - 2));
+        const qsizetype equals = text.indexOf('=');
+        const bool ours =
+            isRecordSection(section) && line.size() <= kLongestRecordLine &&
+            (header || (equals > 0 && isRecordKey(section, QString::fromUtf8(text.first(equals).trimmed()))));
+        if (ours || text.isEmpty())
+            own += line.size();
+    }
+    return own;
 }
 
 // Whether the settings object reads the line as a line of its own, whole: a quote left open or a backslash
@@ -197,7 +288,40 @@ bool rewriteKeepsAll(const QByteArray& bytes)
     return true;
 }
 
+// What a read of the file found.
+enum class Judged { whole, partly, tooLarge };
+
+// The bytes, read with kMostRead as the limit.
+Judged judge(const QByteArray& bytes)
+{
+    if (bytes.size() > kMostRead || bytes.size() - recordBytes(bytes) > kMostBesideTheRecords)
+        return Judged::tooLarge;
+    return rewriteKeepsAll(bytes) ? Judged::whole : Judged::partly;
+}
+
 } // namespace
+
+bool IniSettingsStore::Stamp::operator==(const Stamp& o) const
+{
+    return device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && size == o.size;
+}
+
+IniSettingsStore::Stamp IniSettingsStore::Stamp::of(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, st.st_mtim, st.st_size};
+}
+
+IniSettingsStore::Stamp IniSettingsStore::Stamp::at(const QString& fileName)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, st.st_mtim, st.st_size};
+}
 
 // The file a settings object would keep for the user's zivirudu, found without making one: making one
 // reads the file.
@@ -207,23 +331,41 @@ IniSettingsStore::IniSettingsStore()
 {
 }
 
-IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName)
+IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName), m_hold(holdOf(fileName))
 {
-    removeLeftovers();
-    switch (placeOf(m_fileName)) {
-    case Place::nothing: m_read = true; break;
-    case Place::file:
-        if (const std::optional<QByteArray> bytes = contentsOf(m_fileName))
-            load(*bytes);
-        break;
-    case Place::oversize: m_unread = m_unreadable = true; break;
-    case Place::notAFile: break;
+    if (!holdRecord() && !heldByAnotherGame())
+        qCWarning(lcStore, "the player records cannot be held for this game at %s: nothing will be saved",
+                  qUtf8Printable(m_hold.fileName()));
+    if (placeOf(m_fileName) != Place::file)
+        return;
+    const Descriptor fd = openPlainFile(m_fileName);
+    const std::optional<QByteArray> bytes = fd ? readUpTo(fd.get(), kMostRead) : std::nullopt;
+    if (!bytes)
+        return;
+    if (judge(*bytes) == Judged::tooLarge) {
+        m_unread = true;
+        m_toldAtStart = Stamp::of(fd.get());
+        return;
     }
+    load(*bytes);
 }
 
 IniSettingsStore::~IniSettingsStore()
 {
     sync();
+}
+
+// The hold, taken at start and by a save that starts without it, and what a save killed half-way left
+// beside the file, removed once it is held.
+bool IniSettingsStore::holdRecord()
+{
+    if (m_hold.held())
+        return true;
+    // A first start finds no folder to put the hold and the file in.
+    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()) || m_hold.take() != RecordHold::State::held)
+        return false;
+    removeLeftovers();
+    return true;
 }
 
 // Parsed from a copy in the temporary folder, which a folder the player may not write does not stop.
@@ -235,8 +377,6 @@ void IniSettingsStore::load(const QByteArray& bytes)
     const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
     const QSettings settings(copied ? copy.fileName() : m_fileName, QSettings::IniFormat);
     m_onFile = valuesOf(settings);
-    m_unreadable = settings.status() == QSettings::FormatError || !rewriteKeepsAll(bytes);
-    m_read = true;
 }
 
 QString IniSettingsStore::path(const QString& section, const QString& key)
@@ -258,28 +398,23 @@ void IniSettingsStore::write(const QString& section, const QString& key, const Q
     m_unsaved = true;
 }
 
+QString IniSettingsStore::takeCopyKeptAside()
+{
+    return std::exchange(m_copyToTell, {});
+}
+
 // A save killed before its rename leaves its copy, and what Qt's settings object made for it (the copy's
-// lock, its own copy of the copy). The next start removes them, holding the lock, which a save under way
-// in another instance holds until its files are gone.
+// lock, its own copy of the copy): nothing else carries their mark.
 void IniSettingsStore::removeLeftovers()
 {
     const QFileInfo target(targetOf(m_fileName));
     const QRegularExpression ours(
-        QStringLiteral("^%1[A-Za-z]{6}(\\.lock|\\.[A-Za-z]{6})?$")
+        QStringLiteral("^%1(?:[0-9][a-z]){4}(?:\\.lock|\\.[A-Za-z]{6})?$")
             .arg(QRegularExpression::escape(target.fileName() + QLatin1String(kSaving))));
-    const auto leftovers = [&] {
-        QStringList names = target.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-        names.removeIf([&](const QString& name) { return !ours.match(name).hasMatch(); });
-        return names;
-    };
-    // Most starts find none, and take no lock.
-    if (leftovers().isEmpty())
-        return;
-    QLockFile held(lockOf(m_fileName));
-    if (!lock(held))
-        return;
-    for (const QString& name : leftovers())
-        QFile::remove(target.absoluteDir().filePath(name));
+    QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (ours.match(name).hasMatch())
+            folder.remove(name);
 }
 
 bool IniSettingsStore::sync()
@@ -289,93 +424,95 @@ bool IniSettingsStore::sync()
     // Nothing is ever written into what is not a plain file.
     if (placeOf(m_fileName) == Place::notAFile)
         return false;
-    // A first start finds no folder to put the lock and the file in.
-    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()))
-        return false;
-    QLockFile held(lockOf(m_fileName));
-    return lock(held) && save();
+    return holdRecord() && save();
 }
 
-bool IniSettingsStore::lock(QLockFile& lock)
-{
-    // A lock is held for the milliseconds of a save. One that names a process that has ended is removed at
-    // once; one older than this was left empty by a writer killed before it could name itself. (One whose
-    // writer runs stays: the system locks it for that writer as well.)
-    lock.setStaleLockTime(kLockWaitMs / 2);
-    const bool got = lock.tryLock(m_lockWaitMs);
-    // A lock that outlasted a whole wait is most likely there for good: until it goes, saves fail at once.
-    m_lockWaitMs = got ? kLockWaitMs : 0;
-    return got;
-}
-
-// Holding the lock: what stands on disk now decides, and no other writer replaces it before this save has.
+// Holding the record: what stands on disk now decides, and no other game replaces it.
 bool IniSettingsStore::save()
 {
     const QString target = targetOf(m_fileName);
-    const Place place = placeOf(target);
+    Descriptor file;
     QByteArray bytes;
-    if (place == Place::notAFile) {
-        return false;
-    } else if (place == Place::file) {
-        std::optional<QByteArray> now = contentsOf(target);
-        if (!now)
+    Judged judged = Judged::whole;
+    switch (placeOf(target)) {
+    case Place::notAFile: return false;
+    case Place::nothing: break;
+    case Place::file: {
+        file = openPlainFile(target);
+        std::optional<QByteArray> read = file ? readUpTo(file.get(), kMostRead) : std::nullopt;
+        if (!read)
             return false;
-        bytes = std::move(*now);
-    } else if (place == Place::oversize && m_read) {
-        // Replaced since it was read: kept aside as any file that does not read whole.
-        m_read = false;
-        m_unreadable = true;
-        m_setAside = false;
+        judged = judge(*read);
+        // One too large to read starts empty.
+        if (judged != Judged::tooLarge)
+            bytes = std::move(*read);
+        break;
     }
-    // One too large to read starts empty, and holds what was written since.
+    }
     const QString copy = copyBeside(target, bytes);
     if (copy.isEmpty())
         return false;
     auto removeCopy = qScopeGuard([&copy] { QFile::remove(copy); });
     QSettings settings(copy, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
-    if (!m_read)
-        m_unreadable = place == Place::oversize ||
-                       (place == Place::file &&
-                        (settings.status() == QSettings::FormatError || !rewriteKeepsAll(bytes)));
-    if (m_unreadable && !setAside())
+    if (judged == Judged::whole && settings.status() == QSettings::FormatError)
+        judged = Judged::partly;
+    if (judged != Judged::whole && !keepAside(file.get()))
         return false;
     // The folder would let a file the player may not write be replaced: it is left as it is.
-    if (place != Place::nothing && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+    if (file && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
         return false;
+    // A file put in place of the one read holds what the game knew of every slot.
+    if (judged == Judged::tooLarge)
+        for (auto it = m_onFile.cbegin(); it != m_onFile.cend(); ++it)
+            settings.setValue(it.key(), it.value());
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
         settings.setValue(it.key(), it.value());
 
-    const FileStamp before = stampOf(copy);
+    const Stamp before = Stamp::at(copy);
     settings.sync();
     // The settings object goes on reporting a line it could not read, although its write went through:
     // the write shows on the copy itself, which it replaces whole.
-    if (stampOf(copy) == before ||
+    if (Stamp::at(copy) == before ||
         ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
     removeCopy.dismiss();
     m_onFile = valuesOf(settings);
     m_waiting.clear();
-    m_read = true;
     m_unsaved = false;
-    m_unreadable = false;
     return true;
 }
 
-bool IniSettingsStore::setAside()
+// The file the save found, copied as it was to a name not taken yet, before the save rewrites it: once
+// however often the saves find that same file. The game is told of the copy, unless it told of the file
+// at start.
+bool IniSettingsStore::keepAside(int fd)
 {
-    if (!m_setAside)
-        m_setAside = QFile::copy(m_fileName, asideFileName(m_fileName));
-    return m_setAside;
-}
-
-QString IniSettingsStore::asideFileName(const QString& fileName)
-{
-    const QString first = fileName + QStringLiteral(".unreadable");
-    QString name = first;
-    for (int n = 2; QFile::exists(name); ++n)
-        name = first + '.' + QString::number(n);
-    return name;
+    const Stamp found = Stamp::of(fd);
+    if (found == m_keptAside)
+        return true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    // The first of zivirudu.ini.unreadable, zivirudu.ini.unreadable.2, ... that is not taken.
+    const QString first = m_fileName + QStringLiteral(".unreadable");
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? first : first + '.' + QString::number(n);
+        const Descriptor aside = createFile(name, st.st_mode & 0777);
+        if (!aside && errno == EEXIST)
+            continue;
+        if (!aside)
+            return false;
+        if (!copyAll(fd, aside.get())) {
+            QFile::remove(name);
+            return false;
+        }
+        m_keptAside = found;
+        if (!(found == m_toldAtStart))
+            m_copyToTell = name;
+        return true;
+    }
+    return false;
 }
 
 } // namespace vexo

@@ -1,23 +1,27 @@
 #pragma once
 
 #include "common/ports.h"
+#include "recordhold.h"
 
 #include <QMap>
 
-class QLockFile;
+#include <ctime>
+#include <sys/types.h>
 
 namespace vexo {
 
 // The per-user store: $XDG_CONFIG_HOME/zivirudu/zivirudu.ini, values kept as text. Writes wait in the
-// store until sync() puts them on disk. A file that did not read whole is copied aside, once, before the
-// store first rewrites it (the rewrite drops the lines it could not read): see asideFileName(). Only a
-// regular file of a few kilobytes is read: one far larger is not read at all and is copied aside and
-// replaced, and what is not a file (a FIFO, a device, a folder) is neither read nor written.
+// store until sync() puts them on disk.
 //
-// A save holds the lock beside the file from its read of the file to its write, and waits about a second
-// at most to get it. Qt's settings object waits for that lock without limit when it writes, and keeps what
-// it read of a file by the file's name, so that another of its objects on that name can miss a rewrite:
-// it only reads and writes copies of names never used before.
+// One game at a time keeps the file: the store holds it from its start to its end (RecordHold, on
+// zivirudu.ini.lock beside it), and a store that finds it held by another game reads it but never saves.
+//
+// Every read of the file, at start and at each save, judges what it finds. A file that does not read whole
+// is copied aside (to zivirudu.ini.unreadable, or .unreadable.2, .3, ... where that is taken) before a
+// save rewrites it, since the rewrite drops the lines it
+// could not read, and the game is told of the copy. A file holding far more than the game's own keys is
+// not read at all: it is copied aside and replaced. What is not a file (a FIFO, a device, a folder) is
+// neither read nor written.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
@@ -29,33 +33,44 @@ public:
     void write(const QString& section, const QString& key, const QString& text) override;
     bool sync() override;
     bool recordsUnread() const override { return m_unread; }
+    QString takeCopyKeptAside() override;
 
-    // How long the next save waits for the lock on the file, in milliseconds.
-    int lockWaitMs() const { return m_lockWaitMs; }
-
-    // The first of fileName.unreadable, fileName.unreadable.2, ... that does not exist yet.
-    static QString asideFileName(const QString& fileName);
+    bool holdsTheRecords() const { return m_hold.held(); }
+    // Another game ran on the file when the store started: this one is to end, writing nothing.
+    bool heldByAnotherGame() const { return m_hold.state() == RecordHold::State::heldElsewhere; }
+    // Tells that game that this start wanted the file.
+    void knockOnTheHolder() const { m_hold.knock(); }
+    // The file whose times change at a knock on this game's hold.
+    const QString& holdFileName() const { return m_hold.fileName(); }
 
 private:
-    // How long a save waits for the lock another writer holds on the file.
-    static constexpr int kLockWaitMs = 1000;
+    // Identifies a file on disk: every save replaces the file whole (written aside, then renamed over it).
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec modified{};
+        off_t size = 0;
+        bool operator==(const Stamp& o) const;
+        static Stamp of(int fd);
+        static Stamp at(const QString& fileName);
+    };
 
     static QString path(const QString& section, const QString& key);
+    bool holdRecord();
     void removeLeftovers();
     void load(const QByteArray& bytes);
-    bool lock(QLockFile& lock);
     bool save();
-    bool setAside();
+    bool keepAside(int fd);
 
     QString m_fileName;
+    RecordHold m_hold;
     QMap<QString, QString> m_onFile;  // what the file held when last read or saved
     QMap<QString, QString> m_waiting; // written, not yet on disk
-    bool m_read = false;              // m_onFile is what the file held: it was one the store may read
     bool m_unsaved = false;           // written since the last sync that reached the disk
-    bool m_unreadable = false;        // the file on disk has lines that a rewrite drops
-    bool m_setAside = false;          // and its copy is made
-    bool m_unread = false;            // the file was far too large to read
-    int m_lockWaitMs = kLockWaitMs;
+    bool m_unread = false;            // the file at start was far too large to read
+    Stamp m_toldAtStart;              // that file, which the game tells of itself
+    Stamp m_keptAside;                // the file last copied aside
+    QString m_copyToTell;             // the copy's name, until the game asks for it
 };
 
 } // namespace vexo
