@@ -8,6 +8,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -33,6 +35,16 @@ enum class StorePlace {
     fifo,
     linkToDevice, // a character device that never ends
     linkToFile,   // kept in a folder of dot-files
+};
+
+// Each thing other than a plain file that can stand where the game holds the file, with its row's name.
+inline constexpr std::pair<const char*, StorePlace> kInPlaceOfTheLock[] = {
+    {"folder in place of the lock", StorePlace::folderInPlaceOfTheLock},
+    {"FIFO in place of the lock", StorePlace::fifoInPlaceOfTheLock},
+    {"link to a FIFO in place of the lock", StorePlace::linkToFifoInPlaceOfTheLock},
+    {"device in place of the lock", StorePlace::deviceInPlaceOfTheLock},
+    {"link to a device in place of the lock", StorePlace::linkToDeviceInPlaceOfTheLock},
+    {"dangling link in place of the lock", StorePlace::danglingLinkInPlaceOfTheLock},
 };
 
 class SettingsFilePlace {

@@ -182,13 +182,7 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile_data()
     QTest::newRow("stale lock in a read-only folder")
         << kSlots << Place::staleLockInReadOnlyFolder << QStringLiteral("Eve") << false << false << false;
     // Beside what a save killed half-way left, which a start that holds the file removes.
-    for (const auto& [row, lock] :
-         {std::pair{"folder in place of the lock", Place::folderInPlaceOfTheLock},
-          {"FIFO in place of the lock", Place::fifoInPlaceOfTheLock},
-          {"link to a FIFO in place of the lock", Place::linkToFifoInPlaceOfTheLock},
-          {"device in place of the lock", Place::deviceInPlaceOfTheLock},
-          {"link to a device in place of the lock", Place::linkToDeviceInPlaceOfTheLock},
-          {"dangling link in place of the lock", Place::danglingLinkInPlaceOfTheLock}})
+    for (const auto& [row, lock] : kInPlaceOfTheLock)
         QTest::newRow(row) << kSlots << lock << QStringLiteral("Eve") << false << false << false;
 }
 

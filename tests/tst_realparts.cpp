@@ -288,8 +288,8 @@ void TestRealParts::secondGameOnTheRecordsEnds()
     QVERIFY(first.start());
     QVERIFY2(first.waitUntilItHolds(lock), first.printed().constData());
     const QMap<QString, QByteArray> before = folderContents(folder);
-    struct stat knocked {};
-    QCOMPARE(::stat(QFile::encodeName(lock).constData(), &knocked), 0);
+    struct stat beforeTheKnock {};
+    QCOMPARE(::stat(QFile::encodeName(lock).constData(), &beforeTheKnock), 0);
 
     RealGame second(config.path());
     QVERIFY(second.start());
@@ -299,8 +299,8 @@ void TestRealParts::secondGameOnTheRecordsEnds()
     QCOMPARE(folderContents(folder), before);
     struct stat after {};
     QCOMPARE(::stat(QFile::encodeName(lock).constData(), &after), 0);
-    QVERIFY(after.st_ctim.tv_sec != knocked.st_ctim.tv_sec ||
-            after.st_ctim.tv_nsec != knocked.st_ctim.tv_nsec);
+    QVERIFY(after.st_ctim.tv_sec != beforeTheKnock.st_ctim.tv_sec ||
+            after.st_ctim.tv_nsec != beforeTheKnock.st_ctim.tv_nsec);
 
     QCOMPARE(holderOf(lock), first.id());
     QVERIFY2(first.endsWhenAsked(), first.printed().constData());
@@ -340,12 +340,8 @@ Q_DECLARE_METATYPE(StorePlace)
 void TestRealParts::nothingInTheLocksPlaceStopsTheGame_data()
 {
     QTest::addColumn<StorePlace>("place");
-    QTest::newRow("folder") << StorePlace::folderInPlaceOfTheLock;
-    QTest::newRow("FIFO") << StorePlace::fifoInPlaceOfTheLock;
-    QTest::newRow("link to a FIFO") << StorePlace::linkToFifoInPlaceOfTheLock;
-    QTest::newRow("device") << StorePlace::deviceInPlaceOfTheLock;
-    QTest::newRow("link to a device") << StorePlace::linkToDeviceInPlaceOfTheLock;
-    QTest::newRow("dangling link") << StorePlace::danglingLinkInPlaceOfTheLock;
+    for (const auto& [row, lock] : kInPlaceOfTheLock)
+        QTest::newRow(row) << lock;
 }
 
 // Something other than a plain file where the game holds its records, and beside them what a save killed

@@ -266,13 +266,7 @@ void TestRecord::storeJudgesItsOwnWrite_data()
     QTest::newRow("link to a device") << Place::linkToDevice << QByteArray() << false << false;
     QTest::newRow("link to a file among dot-files") << Place::linkToFile << kTwoPlayers << true << false;
     // The record cannot be held for this game alone: nothing is saved, and nothing there is opened.
-    for (const auto& [row, lock] :
-         {std::pair{"folder in place of the lock", Place::folderInPlaceOfTheLock},
-          {"FIFO in place of the lock", Place::fifoInPlaceOfTheLock},
-          {"link to a FIFO in place of the lock", Place::linkToFifoInPlaceOfTheLock},
-          {"device in place of the lock", Place::deviceInPlaceOfTheLock},
-          {"link to a device in place of the lock", Place::linkToDeviceInPlaceOfTheLock},
-          {"dangling link in place of the lock", Place::danglingLinkInPlaceOfTheLock}})
+    for (const auto& [row, lock] : kInPlaceOfTheLock)
         QTest::newRow(row) << lock << kTwoPlayers << false << false;
 }
 
@@ -576,12 +570,8 @@ void TestRecord::aSaveNeverWaitsForTheHold_data()
 {
     QTest::addColumn<Place>("place"); // what stands where the game holds the file; a plain file: another game
     QTest::newRow("held by another game") << Place::file;
-    QTest::newRow("folder in place of the lock") << Place::folderInPlaceOfTheLock;
-    QTest::newRow("FIFO in place of the lock") << Place::fifoInPlaceOfTheLock;
-    QTest::newRow("link to a FIFO in place of the lock") << Place::linkToFifoInPlaceOfTheLock;
-    QTest::newRow("device in place of the lock") << Place::deviceInPlaceOfTheLock;
-    QTest::newRow("link to a device in place of the lock") << Place::linkToDeviceInPlaceOfTheLock;
-    QTest::newRow("dangling link in place of the lock") << Place::danglingLinkInPlaceOfTheLock;
+    for (const auto& [row, lock] : kInPlaceOfTheLock)
+        QTest::newRow(row) << lock;
 }
 
 // A save that cannot hold the file fails at once and leaves what stands there as it is; once the other
