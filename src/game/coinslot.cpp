@@ -72,10 +72,11 @@ void CoinSlot::notes_MouseDown()
     if (machine.freespinmode())
         return;
     m_p.sounds.play(Sound::click);
+    // A series' total still to collect: the click is all.
     if (!machine.takesNotes())
         return;
     m_p.sounds.stop();
-    if (m_p.machine.insertNote(kNote))
+    if (m_p.machine.insert(kNote))
         m_p.meters.showCredit(m_p.machine.record().bank);
     m_p.banners.pannomoney->hide();
     m_p.keyboard.setKeypreview(true);
