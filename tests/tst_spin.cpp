@@ -186,7 +186,7 @@ QStringList snapshot(Table& g, bool pictures = true)
 #define KEEP(x) add(QStringLiteral(#x), x)
     KEEP(m.howmanylines()), KEEP(m.betperline()), KEEP(m.thiswin()), KEEP(d.specialcount);
     KEEP(m.freespinmode()), KEEP(m.freespinstotal()), KEEP(m.freespinsplayed()), KEEP(m.freespinwin());
-    KEEP(m.wildmultiplier()), KEEP(a.isOn()), KEEP(a.tickcount()), KEEP(k.keycount());
+    KEEP(m.wildmultiplier()), KEEP(a.isOn()), KEEP(v.restClock().ticks()), KEEP(k.keycount());
     KEEP(m.riskamount()), KEEP(m.lastfreespinwin()), KEEP(m.gambleOffered());
     KEEP(int(m.phase().play)), KEEP(v.gamble().historypos());
     KEEP(r.bank), KEEP(r.total), KEEP(r.wager), KEEP(r.games), KEEP(r.amountinvested), KEEP(r.howmanyspins);
@@ -460,7 +460,7 @@ void TestSpin::creditCheck()
 
     QCOMPARE(v.machine().betperline(), kBetLadder[k]);
     QCOMPARE(v.machine().riskamount(), 0);
-    QCOMPARE(v.autoplay().tickcount(), 0);
+    QCOMPARE(v.restClock().ticks(), 0);
     if (spins) {
         QCOMPARE(g.rng.draws.size(), size_t(6));
         QCOMPARE(g.sound.played.front(), Sound::bet);

@@ -87,7 +87,7 @@ private:
     Rig& game() { return *m_rig; }
     const SpinResult& result() { return game().result(); }
     // A result as the spin chain hands it to the parts that show it.
-    void show(const SpinResult& result) { game().presentation().resultShown(result); }
+    void show(const SpinResult& result) { game().watchers().resultShown(result); }
     Machine& machine() { return game().machine(); }
     VexoControls& ui() { return game().ui(); }
     const VexoPictures& pictures() { return game().pictures(); }
