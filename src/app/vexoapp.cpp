@@ -5,6 +5,7 @@
 #include "display/paylineview.h"
 #include "display/scatteranimation.h"
 #include "display/wildanimation.h"
+#include "display/wincounter.h"
 #include "gamble/gamble.h"
 #include "game/autoplay.h"
 #include "game/coinslot.h"
@@ -15,7 +16,6 @@
 #include "game/restclock.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
-#include "game/wincounter.h"
 #include "windows/windowopeners.h"
 
 namespace vexo {
