@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include <QTest>
 
@@ -41,6 +42,7 @@ const Flashed kLine25 = {
     25, QColor(192, 0, 192), {{870, 5750, 6000, 5750}, {6000, 5750, 11160, 1100}}, {3, 4, 9}};
 
 using Lines = std::vector<Flashed>;
+using Phases = std::vector<bool>;
 
 // Stops found with drawOf/evaluatePays, 25 lines at 1 coin, no special unless named.
 constexpr Stops kLines4And19 = {2, 5, 4, 1, 1};  // line 4 three of a kind, line 19 two
@@ -48,6 +50,8 @@ constexpr Stops kLine1Alone = {1, 5, 5, 1, 1};   // line 1 three of a kind
 constexpr Stops kWildInLine19 = {1, 3, 9, 1, 1}; // line 19 three, the wild of reel 3 in cell 9
 constexpr Stops kLines3And25 = {4, 11, 4, 1, 1}; // lines 3 and 25 three of a kind, cells 3, 4 and 9
 constexpr Stops kTwoScatters = {1, 3, 1, 1, 7};  // scatters in cells 7 and 15, no line win
+// Three scatters award a series; lines 3 and 25 win two of a kind, line 7 three.
+constexpr Stops kAwardWithLines = {2, 3, 1, 5, 7};
 
 constexpr bool off = false;
 constexpr bool on = true;
@@ -73,6 +77,9 @@ private slots:
     void fewerLinesThanEveryWinEndTheFlash();
     void aMarkerSwitchedOffIsGoneFromTheWindow();
     void aSpinShowsBothMarkersOfLine1Again();
+    void aLinePressLeavesTheNextTickUnlit_data();
+    void aLinePressLeavesTheNextTickUnlit();
+    void theUnlockLeavesTheNextTickUnlit();
 
     void scattersCycleThroughEightColourings();
     void wildTurnsForwardsAndBack();
@@ -97,6 +104,8 @@ private:
     void tick(GameTimer* timer) { game().tick(timer); }
     void flashTick() { tick(game().timers().tmrlineflash); }
     void pressLines(int button);
+    // The spin as the player starts it, with a click on the first bet face.
+    void clickSpin(const Stops& stops);
     // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
     void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
 
@@ -126,6 +135,12 @@ void TestWinDisplay::spin(const Stops& stops)
 {
     game().script(stops);
     game().press(1);
+}
+
+void TestWinDisplay::clickSpin(const Stops& stops)
+{
+    game().script(stops);
+    player::click(ui().pplay[1]);
 }
 
 void TestWinDisplay::pressLines(int button)
@@ -340,6 +355,70 @@ void TestWinDisplay::aSpinShowsBothMarkersOfLine1Again()
 
     for (int k = 1; k <= 26; ++k)
         QVERIFY2(ui().lin[k]->isShown(), qPrintable(QStringLiteral("marker %1").arg(k)));
+}
+
+// A line button's loop over the markers leaves the blink phase past lit: whatever the flash showed last,
+// its next tick is unlit, and the rhythm goes on from there.
+void TestWinDisplay::aLinePressLeavesTheNextTickUnlit_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<Phases>("after");
+    // Line 4's first turn runs off, on, off, on, off; line 19's turn follows.
+    QTest::newRow("after an unlit tick") << 1 << Phases{off, on, off, off, on, off};
+    QTest::newRow("after a lit tick") << 2 << Phases{off, on, off, on, off};
+    // Line 19's turn then begins unlit, as a spin's first turn does.
+    QTest::newRow("after the last tick of a turn") << 5 << Phases{off, on, off, on, off, on};
+}
+
+void TestWinDisplay::aLinePressLeavesTheNextTickUnlit()
+{
+    QFETCH(int, ticksBefore);
+    QFETCH(Phases, after);
+    clickSpin(kLines4And19);
+    const Lines lines = {kLine4, kLine19};
+    for (int t = 0; t < ticksBefore; ++t)
+        flashTick();
+
+    player::click(ui().payline[5]); // the 25 lines played already
+
+    for (size_t t = 0; t < after.size(); ++t) {
+        flashTick();
+        const int tick = ticksBefore + static_cast<int>(t); // from 0
+        checkFlash(lines[(tick / 5) % 2], after[t]);
+        if (QTest::currentTestFailed()) {
+            qWarning("at tick %d after the press", int(t) + 1);
+            return;
+        }
+    }
+}
+
+// The unlock's loop over the markers leaves the phase past lit too: when the first tick of a new result
+// runs before it, in a yield of a series' award, the second tick is unlit again.
+void TestWinDisplay::theUnlockLeavesTheNextTickUnlit()
+{
+    bool ticked = false;
+    m_rig->yielder.everyYield = [&] {
+        if (!ticked && machine().freespinmode()) {
+            ticked = true;
+            flashTick();
+        }
+    };
+    clickSpin(kAwardWithLines);
+    QVERIFY(ticked);
+    QCOMPARE(machine().freespinstotal(), 11);
+    Flashed line = kLine3;
+    line.cells = {3, 4};
+    checkFlash(line, off);
+
+    const Phases phases = {off, on, off, off};
+    for (size_t t = 0; t < phases.size(); ++t) {
+        flashTick();
+        checkFlash(line, phases[t]);
+        if (QTest::currentTestFailed()) {
+            qWarning("at tick %d after the unlock", int(t) + 1);
+            return;
+        }
+    }
 }
 
 void TestWinDisplay::scattersCycleThroughEightColourings()

@@ -10,8 +10,8 @@
 
 namespace vexo {
 namespace {
-// A new result's first turn starts on an unlit tick.
-constexpr qint16 kFirstTurnUnlit = 2;
+// Where the window's loops over the line markers leave the blink phase: past lit.
+constexpr qint16 kPastLit = 2;
 } // namespace
 
 LineFlash::LineFlash(const Parts& parts) : m_p(parts), m_connections(parts.entry)
@@ -29,6 +29,11 @@ void LineFlash::stop()
     m_p.tmrlineflash.off();
 }
 
+void LineFlash::afterMarkerLoop()
+{
+    m_counter = kPastLit;
+}
+
 void LineFlash::showStopped()
 {
     stop();
@@ -39,14 +44,19 @@ void LineFlash::reelsReset()
     stop();
     // The reset shows every marker.
     m_markedLine = 0;
+    afterMarkerLoop();
 }
 
 void LineFlash::resultShown(const SpinResult&)
 {
     // From the lowest winning line.
     m_currentline = static_cast<qint16>(m_p.machine.howmanylines() + 1);
-    m_counter = kFirstTurnUnlit;
     m_p.tmrlineflash.on();
+}
+
+void LineFlash::spinUnlocked()
+{
+    afterMarkerLoop();
 }
 
 void LineFlash::showPaused(Pause)
@@ -65,6 +75,11 @@ void LineFlash::reelsPutAway()
 {
     // Again: a spin in the payline view's yields has shown a result of its own.
     stop();
+}
+
+void LineFlash::linesChosen()
+{
+    afterMarkerLoop();
 }
 
 void LineFlash::coinsDropping()

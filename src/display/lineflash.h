@@ -37,14 +37,19 @@ public:
     void showStopped() override;
     void reelsReset() override;
     void resultShown(const SpinResult& result) override;
+    void spinUnlocked() override;
     void showPaused(Pause by) override;
     void showResumed(Pause by) override;
     void reelsPutAway() override;
+    void linesChosen() override;
     void coinsDropping() override;
 
 private:
     void showMarker(int line, bool shown);
     void stop();
+    // The window's loops over the line markers (a spin's reset and its unlock, a choice of lines) leave
+    // the blink phase past lit: the next tick is an unlit one, and the turn goes on from there.
+    void afterMarkerLoop();
 
     Parts m_p;
     EntryConnections m_connections;
