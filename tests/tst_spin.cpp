@@ -41,6 +41,8 @@ private slots:
     void countUp_data();
     void countUp();
     void countUpCutShortByASpinShowsTheNewResult();
+    void countUpCutShortLeavesNothingToTheNextWin_data();
+    void countUpCutShortLeavesNothingToTheNextWin();
     void spinThatCouldNotBeCountedIsRefusedAloud_data();
     void spinThatCouldNotBeCountedIsRefusedAloud();
     void pressDuringAYieldChangesNothing_data();
@@ -851,6 +853,46 @@ void TestSpin::countUpCutShortByASpinShowsTheNewResult()
     QVERIFY(!counter->isOn());
     QCOMPARE(g.ui().LABWIN->text(), QStringLiteral("No Win"));
     QCOMPARE(g.ui().lblwin->text(), QString());
+}
+
+// A win counted only part of the way when the next paid spin starts: the next win is counted up from
+// nothing again, neither from the amount left in the meter nor shown at once.
+void TestSpin::countUpCutShortLeavesNothingToTheNextWin_data()
+{
+    QTest::addColumn<int>("nextWin");
+    QTest::newRow("a smaller win") << 20;
+    QTest::newRow("a larger win") << 101;
+}
+
+void TestSpin::countUpCutShortLeavesNothingToTheNextWin()
+{
+    QFETCH(int, nextWin);
+    const Stops first = stopsWinning(1, 1, 101);
+    const Stops next = stopsWinning(1, 1, nextWin);
+    QVERIFY(first[0] != 0 && next[0] != 0);
+    Table g;
+    VexoControls& ui = g.ui();
+    GameTimer* counter = g.timers().Timerwincounter;
+    player::click(ui.payline[1]);
+    g.push(first);
+    player::click(ui.pplay[1]);
+    g.tick(counter, 5);
+    QCOMPARE(ui.LABWIN->text(), QStringLiteral("41"));
+
+    g.push(next);
+    player::click(ui.pplay[1]);
+
+    QStringList shown;
+    for (int n = 0; n < 40 && counter->isOn(); ++n) {
+        g.tick(counter);
+        shown << ui.LABWIN->text();
+    }
+    QStringList expected;
+    for (qint32 amount : kCountedAmounts)
+        if (amount < nextWin)
+            expected << coinText(amount);
+    expected << coinText(nextWin);
+    QCOMPARE(shown, expected);
 }
 
 void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud_data()

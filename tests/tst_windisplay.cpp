@@ -80,8 +80,10 @@ private slots:
     void aLinePressLeavesTheNextTickUnlit_data();
     void aLinePressLeavesTheNextTickUnlit();
     void theUnlockLeavesTheNextTickUnlit();
+    void aRefusedPressFlashesFromTheLowestLineAgain();
 
     void scattersCycleThroughEightColourings();
+    void aRefusedPressCyclesTheScattersFromTheFirstColouring();
     void wildTurnsForwardsAndBack();
     void wildAnimationBySpecialsAndSeries_data();
     void wildAnimationBySpecialsAndSeries();
@@ -89,6 +91,7 @@ private slots:
     void multipliedWildWorkedExample();
     void multipliedWildOnReel4_data();
     void multipliedWildOnReel4();
+    void aRefusedPressTurnsTheMultipliedWildFromItsFirstPictures();
 
 private:
     Rig& game() { return *m_rig; }
@@ -106,6 +109,10 @@ private:
     void pressLines(int button);
     // The spin as the player starts it, with a click on the first bet face.
     void clickSpin(const Stops& stops);
+    // The game started again for a player with this credit.
+    void restartWithCredit(qint32 bank);
+    // The highest bet face pressed, 500 coins on 25 lines: a credit below that refuses it.
+    void refusedPress();
     // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
     void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
 
@@ -141,6 +148,20 @@ void TestWinDisplay::clickSpin(const Stops& stops)
 {
     game().script(stops);
     player::click(ui().pplay[1]);
+}
+
+void TestWinDisplay::restartWithCredit(qint32 bank)
+{
+    m_rig = std::make_unique<Rig>();
+    m_rig->storeRecord(QStringLiteral("bank"), QString::number(bank));
+    m_rig->start();
+}
+
+void TestWinDisplay::refusedPress()
+{
+    QVERIFY(machine().record().bank < 500);
+    player::click(ui().pplay[6]);
+    QVERIFY(!ui().pannomoney->isHidden());
 }
 
 void TestWinDisplay::pressLines(int button)
@@ -421,6 +442,29 @@ void TestWinDisplay::theUnlockLeavesTheNextTickUnlit()
     }
 }
 
+// A press refused for want of credit starts the show of the result on screen again (as it starts the
+// spin's show, before the credit check): the flash goes on from the lowest winning line.
+void TestWinDisplay::aRefusedPressFlashesFromTheLowestLineAgain()
+{
+    restartWithCredit(100);
+    clickSpin(kLines4And19);
+    for (int t = 0; t < 7; ++t) // line 4's turn, then line 19 lit and unlit
+        flashTick();
+    checkFlash(kLine19, off);
+
+    refusedPress();
+
+    const Phases phases = {on, off, on};
+    for (size_t t = 0; t < phases.size(); ++t) {
+        flashTick();
+        checkFlash(kLine4, phases[t]);
+        if (QTest::currentTestFailed()) {
+            qWarning("at tick %d after the press", int(t) + 1);
+            return;
+        }
+    }
+}
+
 void TestWinDisplay::scattersCycleThroughEightColourings()
 {
     spin(kTwoScatters);
@@ -447,6 +491,25 @@ void TestWinDisplay::scattersCycleThroughEightColourings()
         for (int cell = 1; cell <= 15; ++cell)
             if (cell != 7 && cell != 15)
                 QVERIFY(ui().flasher[cell]->isHidden());
+    }
+}
+
+void TestWinDisplay::aRefusedPressCyclesTheScattersFromTheFirstColouring()
+{
+    restartWithCredit(100);
+    clickSpin(kTwoScatters);
+    GameTimer* timer = game().timers().Timerscatters;
+    tick(timer);
+    tick(timer);
+    tick(timer);
+    QVERIFY(samePicture(ui().flasher[7]->picture(), pictures().ImageList1.picture(3)));
+
+    refusedPress();
+
+    for (int colouring = 1; colouring <= 2; ++colouring) {
+        tick(timer);
+        for (int cell : {7, 15})
+            QVERIFY(samePicture(ui().flasher[cell]->picture(), pictures().ImageList1.picture(colouring)));
     }
 }
 
@@ -607,6 +670,38 @@ void TestWinDisplay::multipliedWildOnReel4()
 
     QCOMPARE(!ui().flasher[cell]->isHidden(), drawn);
     QCOMPARE(!samePicture(ui().flasher[cell]->picture(), pictures().ImageList1.picture(10)), drawn);
+}
+
+// The wild of the last free spin turns on under the multiplier's sign after the series is collected; a
+// press then refused for want of credit starts the turn and the pictures over it from their first: the
+// pictures 1, 2, 3 and on are laid over it until the sign's block is reached again.
+void TestWinDisplay::aRefusedPressTurnsTheMultipliedWildFromItsFirstPictures()
+{
+    restartWithCredit(100);
+    clickSpin(kQuietStops);
+    stageSeries(machine(), m_rig->rng, 0, 0);
+    stageFreeSpin(machine(), m_rig->rng, 10, 3);
+    SpinResult r = result();
+    r.multiplier = {3, true};
+    r.draw.specialcount = 1;
+    r.draw.wildcell[3] = 8;
+    show(r);
+    while (machine().freespinmode())
+        stageFreeSpin(machine(), m_rig->rng, 10, 3);
+    QVERIFY(machine().collectSeries());
+    GameTimer* timer = game().timers().timerwild;
+    QVERIFY(timer->isOn());
+    for (int t = 1; t <= 5; ++t)
+        tick(timer);
+    QVERIFY(samePicture(ui().flasher[8]->picture(), pictures().ImageList2.overlay(5, 23)));
+
+    refusedPress();
+
+    for (int t = 1; t <= 3; ++t) {
+        tick(timer);
+        QVERIFY2(samePicture(ui().flasher[8]->picture(), pictures().ImageList2.overlay(t, t)),
+                 qPrintable(QStringLiteral("tick %1 should show frame %1 under picture %1").arg(t)));
+    }
 }
 
 QTEST_MAIN(TestWinDisplay)
