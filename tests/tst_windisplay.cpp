@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,8 @@ private:
     void refusedPress();
     // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
     void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
+    // A tick of the flash per phase, each checked whole; lineAt gives the line shown at the n-th, from 0.
+    void checkTicks(const Phases& phases, const std::function<const Flashed&(int)>& lineAt);
 
     std::unique_ptr<Rig> m_rig;
 };
@@ -193,6 +196,18 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
         const bool winning = std::find(line.cells.begin(), line.cells.end(), cell) != line.cells.end();
         const bool shown = cell == wildCell || (winning && phase);
         QVERIFY2(ui().flasher[cell]->isHidden() != shown, qPrintable(QStringLiteral("box %1").arg(cell)));
+    }
+}
+
+void TestWinDisplay::checkTicks(const Phases& phases, const std::function<const Flashed&(int)>& lineAt)
+{
+    for (int t = 0; t < static_cast<int>(phases.size()); ++t) {
+        flashTick();
+        checkFlash(lineAt(t), phases[t]);
+        if (QTest::currentTestFailed()) {
+            qWarning("at tick %d", t + 1);
+            return;
+        }
     }
 }
 
@@ -402,15 +417,7 @@ void TestWinDisplay::aLinePressLeavesTheNextTickUnlit()
 
     player::click(ui().payline[5]); // the 25 lines played already
 
-    for (size_t t = 0; t < after.size(); ++t) {
-        flashTick();
-        const int tick = ticksBefore + static_cast<int>(t); // from 0
-        checkFlash(lines[(tick / 5) % 2], after[t]);
-        if (QTest::currentTestFailed()) {
-            qWarning("at tick %d after the press", int(t) + 1);
-            return;
-        }
-    }
+    checkTicks(after, [&](int t) -> const Flashed& { return lines[(ticksBefore + t) / 5 % 2]; });
 }
 
 // The unlock's loop over the markers leaves the phase past lit too: when the first tick of a new result
@@ -431,15 +438,7 @@ void TestWinDisplay::theUnlockLeavesTheNextTickUnlit()
     line.cells = {3, 4};
     checkFlash(line, off);
 
-    const Phases phases = {off, on, off, off};
-    for (size_t t = 0; t < phases.size(); ++t) {
-        flashTick();
-        checkFlash(line, phases[t]);
-        if (QTest::currentTestFailed()) {
-            qWarning("at tick %d after the unlock", int(t) + 1);
-            return;
-        }
-    }
+    checkTicks({off, on, off, off}, [&](int) -> const Flashed& { return line; });
 }
 
 // A press refused for want of credit starts the show of the result on screen again (as it starts the
@@ -454,15 +453,7 @@ void TestWinDisplay::aRefusedPressFlashesFromTheLowestLineAgain()
 
     refusedPress();
 
-    const Phases phases = {on, off, on};
-    for (size_t t = 0; t < phases.size(); ++t) {
-        flashTick();
-        checkFlash(kLine4, phases[t]);
-        if (QTest::currentTestFailed()) {
-            qWarning("at tick %d after the press", int(t) + 1);
-            return;
-        }
-    }
+    checkTicks({on, off, on}, [](int) -> const Flashed& { return kLine4; });
 }
 
 void TestWinDisplay::scattersCycleThroughEightColourings()
