@@ -12,6 +12,7 @@
 #include "game/keyboard.h"
 #include "game/linesandbets.h"
 #include "game/pacer.h"
+#include "game/restclock.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
 
@@ -67,9 +68,10 @@ struct Rig {
     const VexoPictures& pictures() { return vexo->pictures(); }
     SpinChain& spinChain() { return app->spin(); }
     const SpinResult& result() { return app->spin().result(); }
-    SpinWatcher& presentation() { return app->presentation(); }
+    SpinWatchers& watchers() { return app->watchers(); }
     FreeSpins& freeSpins() { return app->freeSpins(); }
     Autoplay& autoplay() { return app->autoplay(); }
+    RestClock& restClock() { return app->restClock(); }
     Keyboard& keyboard() { return app->keyboard(); }
     LinesAndBets& linesAndBets() { return app->linesAndBets(); }
     Gamble& gamble() { return app->gamble(); }

@@ -148,7 +148,7 @@ void TestAutoplay::repeatsAfterFifteenTicksUntilTheCreditRunsOut()
     g.tick(g.timers().tmrtick);
     g.tick(g.timers().tmrautospin);
     QCOMPARE(g.bank(), 25);
-    QCOMPARE(g.autoplay().tickcount(), 0);
+    QCOMPARE(g.restClock().ticks(), 0);
     QVERIFY(g.locked());
 
     g.script();
@@ -266,7 +266,7 @@ void TestAutoplay::pressInsideTheTicksYield()
             g.click(g.ui().Image2);
             return;
         }
-        g.keyboard().setKeypreview(true); // as a coin tick leaves it
+        g.keyboard().creditInserted(); // as a coin tick leaves it
         g.space();
     });
 
@@ -297,7 +297,7 @@ void TestAutoplay::tickCounterStopsAtItsMaximum()
     g.click(g.ui().autoplayon);
     g.tick(g.timers().tmrtick, 32760);
     g.tick(g.timers().tmrtick, 10);
-    QCOMPARE(g.autoplay().tickcount(), 32767);
+    QCOMPARE(g.restClock().ticks(), 32767);
     // Still past the autoplay delay.
     g.script();
     g.tick(g.timers().tmrautospin);
@@ -424,7 +424,7 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     QCOMPARE(g.draws(), size_t(18));
     g.click(ui.doublebutton);
     QVERIFY(!ui.pandouble->isHidden());
-    g.keyboard().setKeypreview(true);
+    g.keyboard().creditInserted();
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(18));
@@ -437,7 +437,7 @@ void TestAutoplay::spaceStartsNothingInASeriesInASpinOrOverTheGamble()
     g.script(kThreeSpecials);
     g.space();
     QVERIFY(g.machine().freespinmode());
-    g.keyboard().setKeypreview(true);
+    g.keyboard().creditInserted();
     g.script();
     g.space();
     QCOMPARE(g.draws(), size_t(30));

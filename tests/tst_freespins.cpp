@@ -399,16 +399,16 @@ void TestFreeSpins::nextFreeSpinWaitsForTheReelsToRest()
     QVERIFY(g.timers().Timerrespin->isOn());
 
     g.tick(g.timers().tmrtick, 25);
-    QCOMPARE(g.autoplay().tickcount(), 25);
+    QCOMPARE(g.restClock().ticks(), 25);
     const size_t drawsBefore = g.rng.draws.size();
     g.tick(g.timers().Timerrespin);
     QCOMPARE(g.rng.draws.size(), drawsBefore);
-    QCOMPARE(g.autoplay().tickcount(), 25);
+    QCOMPARE(g.restClock().ticks(), 25);
 
     g.tick(g.timers().tmrtick);
     for (int k = 1; k <= 6; ++k)
         ui.pplay[k]->setShown(true);
-    g.keyboard().setKeypreview(true); // as a coin tick would leave it
+    g.keyboard().creditInserted(); // as a coin tick would leave it
     g.script(kQuietStops);
     g.tick(g.timers().Timerrespin);
     QCOMPARE(g.rng.draws.size(), drawsBefore + 6);
@@ -522,7 +522,7 @@ void TestFreeSpins::uncollectedTotalIsNeverLost()
 
     // Every presser is refused while the total waits.
     g.script(kQuietStops);
-    g.keyboard().setKeypreview(true);
+    g.keyboard().creditInserted();
     player::click(ui.pplay[2], Qt::LeftButton);
     player::click(ui.autoplayon, Qt::LeftButton);
     player::type(&g.v(), Qt::Key_Space);

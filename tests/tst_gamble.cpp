@@ -627,8 +627,7 @@ void TestGamble::pressesDuringABetChangeNothing()
         ++presses;
         Table& v = t;
         // A coin tick or a note may have turned the keyboard back on meanwhile.
-        const bool keys = v.keyboard().keypreview();
-        v.keyboard().setKeypreview(true);
+        v.keyboard().creditInserted();
         v.handle([&] {
             switch (intrusion) {
             case Intrusion::betRed: t.gamble().betred_Click(); break;
@@ -652,7 +651,8 @@ void TestGamble::pressesDuringABetChangeNothing()
             case Intrusion::autoplayOn: v.autoplay().autoplayon_MouseDown(); break;
             }
         });
-        v.keyboard().setKeypreview(keys);
+        // Off again, as the open gamble had it.
+        v.keyboard().showPaused(SpinWatcher::Pause::gamble);
         inside = false;
     };
     bet(t);

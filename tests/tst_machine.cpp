@@ -351,8 +351,8 @@ void TestMachine::refusedOperationsChangeNothing()
 
     bool done = true;
     switch (refused) {
-    case Refused::notesPastTheLimit: done = m.insertNote(5000); break;
-    case Refused::notesInASeries: done = m.insertNote(5000); break;
+    case Refused::notesPastTheLimit: done = m.insert(5000); break;
+    case Refused::notesInASeries: done = m.takesNotes(); break;
     case Refused::notesStrandingTheRisk: done = m.insert(5000); break;
     case Refused::coinsPastTheAmountInserted: done = m.insert(25); break;
     case Refused::spinInsideASpin:

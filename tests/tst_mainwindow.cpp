@@ -568,7 +568,7 @@ void TestMainWindow::notes()
     if (freeSpins >= 0)
         stageSeries(rig.machine(), rig.rng, 0, freeSpins);
     rig.ui().showCredit(rig.machine().record().bank);
-    rig.keyboard().setKeypreview(false);
+    rig.keyboard().showPaused(SpinWatcher::Pause::gamble); // keys off, as the gamble leaves them
     ui.pannomoney->show();
     rig.sound.played.clear();
 

@@ -41,6 +41,8 @@ private slots:
     void countUp_data();
     void countUp();
     void countUpCutShortByASpinShowsTheNewResult();
+    void countUpCutShortLeavesNothingToTheNextWin_data();
+    void countUpCutShortLeavesNothingToTheNextWin();
     void spinThatCouldNotBeCountedIsRefusedAloud_data();
     void spinThatCouldNotBeCountedIsRefusedAloud();
     void pressDuringAYieldChangesNothing_data();
@@ -186,7 +188,7 @@ QStringList snapshot(Table& g, bool pictures = true)
 #define KEEP(x) add(QStringLiteral(#x), x)
     KEEP(m.howmanylines()), KEEP(m.betperline()), KEEP(m.thiswin()), KEEP(d.specialcount);
     KEEP(m.freespinmode()), KEEP(m.freespinstotal()), KEEP(m.freespinsplayed()), KEEP(m.freespinwin());
-    KEEP(m.wildmultiplier()), KEEP(a.isOn()), KEEP(a.tickcount()), KEEP(k.keycount());
+    KEEP(m.wildmultiplier()), KEEP(a.isOn()), KEEP(v.restClock().ticks()), KEEP(k.keycount());
     KEEP(m.riskamount()), KEEP(m.lastfreespinwin()), KEEP(m.gambleOffered());
     KEEP(int(m.phase().play)), KEEP(v.gamble().historypos());
     KEEP(r.bank), KEEP(r.total), KEEP(r.wager), KEEP(r.games), KEEP(r.amountinvested), KEEP(r.howmanyspins);
@@ -460,7 +462,7 @@ void TestSpin::creditCheck()
 
     QCOMPARE(v.machine().betperline(), kBetLadder[k]);
     QCOMPARE(v.machine().riskamount(), 0);
-    QCOMPARE(v.autoplay().tickcount(), 0);
+    QCOMPARE(v.restClock().ticks(), 0);
     if (spins) {
         QCOMPARE(g.rng.draws.size(), size_t(6));
         QCOMPARE(g.sound.played.front(), Sound::bet);
@@ -851,6 +853,46 @@ void TestSpin::countUpCutShortByASpinShowsTheNewResult()
     QVERIFY(!counter->isOn());
     QCOMPARE(g.ui().LABWIN->text(), QStringLiteral("No Win"));
     QCOMPARE(g.ui().lblwin->text(), QString());
+}
+
+// A win counted only part of the way when the next paid spin starts: the next win is counted up from
+// nothing again, neither from the amount left in the meter nor shown at once.
+void TestSpin::countUpCutShortLeavesNothingToTheNextWin_data()
+{
+    QTest::addColumn<int>("nextWin");
+    QTest::newRow("a smaller win") << 20;
+    QTest::newRow("a larger win") << 101;
+}
+
+void TestSpin::countUpCutShortLeavesNothingToTheNextWin()
+{
+    QFETCH(int, nextWin);
+    const Stops first = stopsWinning(1, 1, 101);
+    const Stops next = stopsWinning(1, 1, nextWin);
+    QVERIFY(first[0] != 0 && next[0] != 0);
+    Table g;
+    VexoControls& ui = g.ui();
+    GameTimer* counter = g.timers().Timerwincounter;
+    player::click(ui.payline[1]);
+    g.push(first);
+    player::click(ui.pplay[1]);
+    g.tick(counter, 5);
+    QCOMPARE(ui.LABWIN->text(), QStringLiteral("41"));
+
+    g.push(next);
+    player::click(ui.pplay[1]);
+
+    QStringList shown;
+    for (int n = 0; n < 40 && counter->isOn(); ++n) {
+        g.tick(counter);
+        shown << ui.LABWIN->text();
+    }
+    QStringList expected;
+    for (qint32 amount : kCountedAmounts)
+        if (amount < nextWin)
+            expected << coinText(amount);
+    expected << coinText(nextWin);
+    QCOMPARE(shown, expected);
 }
 
 void TestSpin::spinThatCouldNotBeCountedIsRefusedAloud_data()

@@ -1,8 +1,10 @@
 #include "fakes.h"
+#include "playerinput.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,7 @@ const Flashed kLine25 = {
     25, QColor(192, 0, 192), {{870, 5750, 6000, 5750}, {6000, 5750, 11160, 1100}}, {3, 4, 9}};
 
 using Lines = std::vector<Flashed>;
+using Phases = std::vector<bool>;
 
 // Stops found with drawOf/evaluatePays, 25 lines at 1 coin, no special unless named.
 constexpr Stops kLines4And19 = {2, 5, 4, 1, 1};  // line 4 three of a kind, line 19 two
@@ -48,6 +51,8 @@ constexpr Stops kLine1Alone = {1, 5, 5, 1, 1};   // line 1 three of a kind
 constexpr Stops kWildInLine19 = {1, 3, 9, 1, 1}; // line 19 three, the wild of reel 3 in cell 9
 constexpr Stops kLines3And25 = {4, 11, 4, 1, 1}; // lines 3 and 25 three of a kind, cells 3, 4 and 9
 constexpr Stops kTwoScatters = {1, 3, 1, 1, 7};  // scatters in cells 7 and 15, no line win
+// Three scatters award a series; lines 3 and 25 win two of a kind, line 7 three.
+constexpr Stops kAwardWithLines = {2, 3, 1, 5, 7};
 
 constexpr bool off = false;
 constexpr bool on = true;
@@ -73,8 +78,13 @@ private slots:
     void fewerLinesThanEveryWinEndTheFlash();
     void aMarkerSwitchedOffIsGoneFromTheWindow();
     void aSpinShowsBothMarkersOfLine1Again();
+    void aLinePressLeavesTheNextTickUnlit_data();
+    void aLinePressLeavesTheNextTickUnlit();
+    void theUnlockLeavesTheNextTickUnlit();
+    void aRefusedPressFlashesFromTheLowestLineAgain();
 
     void scattersCycleThroughEightColourings();
+    void aRefusedPressCyclesTheScattersFromTheFirstColouring();
     void wildTurnsForwardsAndBack();
     void wildAnimationBySpecialsAndSeries_data();
     void wildAnimationBySpecialsAndSeries();
@@ -82,12 +92,13 @@ private slots:
     void multipliedWildWorkedExample();
     void multipliedWildOnReel4_data();
     void multipliedWildOnReel4();
+    void aRefusedPressTurnsTheMultipliedWildFromItsFirstPictures();
 
 private:
     Rig& game() { return *m_rig; }
     const SpinResult& result() { return game().result(); }
     // A result as the spin chain hands it to the parts that show it.
-    void show(const SpinResult& result) { game().presentation().resultShown(result); }
+    void show(const SpinResult& result) { game().watchers().resultShown(result); }
     Machine& machine() { return game().machine(); }
     VexoControls& ui() { return game().ui(); }
     const VexoPictures& pictures() { return game().pictures(); }
@@ -97,8 +108,16 @@ private:
     void tick(GameTimer* timer) { game().tick(timer); }
     void flashTick() { tick(game().timers().tmrlineflash); }
     void pressLines(int button);
+    // The spin as the player starts it, with a click on the first bet face.
+    void clickSpin(const Stops& stops);
+    // The game started again for a player with this credit.
+    void restartWithCredit(qint32 bank);
+    // The highest bet face pressed, 500 coins on 25 lines: a credit below that refuses it.
+    void refusedPress();
     // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
     void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
+    // A tick of the flash per phase, each checked whole; lineAt gives the line shown at the n-th, from 0.
+    void checkTicks(const Phases& phases, const std::function<const Flashed&(int)>& lineAt);
 
     std::unique_ptr<Rig> m_rig;
 };
@@ -126,6 +145,26 @@ void TestWinDisplay::spin(const Stops& stops)
 {
     game().script(stops);
     game().press(1);
+}
+
+void TestWinDisplay::clickSpin(const Stops& stops)
+{
+    game().script(stops);
+    player::click(ui().pplay[1]);
+}
+
+void TestWinDisplay::restartWithCredit(qint32 bank)
+{
+    m_rig = std::make_unique<Rig>();
+    m_rig->storeRecord(QStringLiteral("bank"), QString::number(bank));
+    m_rig->start();
+}
+
+void TestWinDisplay::refusedPress()
+{
+    QVERIFY(machine().record().bank < 500);
+    player::click(ui().pplay[6]);
+    QVERIFY(!ui().pannomoney->isHidden());
 }
 
 void TestWinDisplay::pressLines(int button)
@@ -157,6 +196,18 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
         const bool winning = std::find(line.cells.begin(), line.cells.end(), cell) != line.cells.end();
         const bool shown = cell == wildCell || (winning && phase);
         QVERIFY2(ui().flasher[cell]->isHidden() != shown, qPrintable(QStringLiteral("box %1").arg(cell)));
+    }
+}
+
+void TestWinDisplay::checkTicks(const Phases& phases, const std::function<const Flashed&(int)>& lineAt)
+{
+    for (int t = 0; t < static_cast<int>(phases.size()); ++t) {
+        flashTick();
+        checkFlash(lineAt(t), phases[t]);
+        if (QTest::currentTestFailed()) {
+            qWarning("at tick %d", t + 1);
+            return;
+        }
     }
 }
 
@@ -342,6 +393,69 @@ void TestWinDisplay::aSpinShowsBothMarkersOfLine1Again()
         QVERIFY2(ui().lin[k]->isShown(), qPrintable(QStringLiteral("marker %1").arg(k)));
 }
 
+// A line button's loop over the markers leaves the blink phase past lit: whatever the flash showed last,
+// its next tick is unlit, and the rhythm goes on from there.
+void TestWinDisplay::aLinePressLeavesTheNextTickUnlit_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<Phases>("after");
+    // Line 4's first turn runs off, on, off, on, off; line 19's turn follows.
+    QTest::newRow("after an unlit tick") << 1 << Phases{off, on, off, off, on, off};
+    QTest::newRow("after a lit tick") << 2 << Phases{off, on, off, on, off};
+    // Line 19's turn then begins unlit, as a spin's first turn does.
+    QTest::newRow("after the last tick of a turn") << 5 << Phases{off, on, off, on, off, on};
+}
+
+void TestWinDisplay::aLinePressLeavesTheNextTickUnlit()
+{
+    QFETCH(int, ticksBefore);
+    QFETCH(Phases, after);
+    clickSpin(kLines4And19);
+    const Lines lines = {kLine4, kLine19};
+    for (int t = 0; t < ticksBefore; ++t)
+        flashTick();
+
+    player::click(ui().payline[5]); // the 25 lines played already
+
+    checkTicks(after, [&](int t) -> const Flashed& { return lines[(ticksBefore + t) / 5 % 2]; });
+}
+
+// The unlock's loop over the markers leaves the phase past lit too: when the first tick of a new result
+// runs before it, in a yield of a series' award, the second tick is unlit again.
+void TestWinDisplay::theUnlockLeavesTheNextTickUnlit()
+{
+    bool ticked = false;
+    m_rig->yielder.everyYield = [&] {
+        if (!ticked && machine().freespinmode()) {
+            ticked = true;
+            flashTick();
+        }
+    };
+    clickSpin(kAwardWithLines);
+    QVERIFY(ticked);
+    QCOMPARE(machine().freespinstotal(), 11);
+    Flashed line = kLine3;
+    line.cells = {3, 4};
+    checkFlash(line, off);
+
+    checkTicks({off, on, off, off}, [&](int) -> const Flashed& { return line; });
+}
+
+// A press refused for want of credit starts the show of the result on screen again (as it starts the
+// spin's show, before the credit check): the flash goes on from the lowest winning line.
+void TestWinDisplay::aRefusedPressFlashesFromTheLowestLineAgain()
+{
+    restartWithCredit(100);
+    clickSpin(kLines4And19);
+    for (int t = 0; t < 7; ++t) // line 4's turn, then line 19 lit and unlit
+        flashTick();
+    checkFlash(kLine19, off);
+
+    refusedPress();
+
+    checkTicks({on, off, on}, [](int) -> const Flashed& { return kLine4; });
+}
+
 void TestWinDisplay::scattersCycleThroughEightColourings()
 {
     spin(kTwoScatters);
@@ -368,6 +482,25 @@ void TestWinDisplay::scattersCycleThroughEightColourings()
         for (int cell = 1; cell <= 15; ++cell)
             if (cell != 7 && cell != 15)
                 QVERIFY(ui().flasher[cell]->isHidden());
+    }
+}
+
+void TestWinDisplay::aRefusedPressCyclesTheScattersFromTheFirstColouring()
+{
+    restartWithCredit(100);
+    clickSpin(kTwoScatters);
+    GameTimer* timer = game().timers().Timerscatters;
+    tick(timer);
+    tick(timer);
+    tick(timer);
+    QVERIFY(samePicture(ui().flasher[7]->picture(), pictures().ImageList1.picture(3)));
+
+    refusedPress();
+
+    for (int colouring = 1; colouring <= 2; ++colouring) {
+        tick(timer);
+        for (int cell : {7, 15})
+            QVERIFY(samePicture(ui().flasher[cell]->picture(), pictures().ImageList1.picture(colouring)));
     }
 }
 
@@ -528,6 +661,38 @@ void TestWinDisplay::multipliedWildOnReel4()
 
     QCOMPARE(!ui().flasher[cell]->isHidden(), drawn);
     QCOMPARE(!samePicture(ui().flasher[cell]->picture(), pictures().ImageList1.picture(10)), drawn);
+}
+
+// The wild of the last free spin turns on under the multiplier's sign after the series is collected; a
+// press then refused for want of credit starts the turn and the pictures over it from their first: the
+// pictures 1, 2, 3 and on are laid over it until the sign's block is reached again.
+void TestWinDisplay::aRefusedPressTurnsTheMultipliedWildFromItsFirstPictures()
+{
+    restartWithCredit(100);
+    clickSpin(kQuietStops);
+    stageSeries(machine(), m_rig->rng, 0, 0);
+    stageFreeSpin(machine(), m_rig->rng, 10, 3);
+    SpinResult r = result();
+    r.multiplier = {3, true};
+    r.draw.specialcount = 1;
+    r.draw.wildcell[3] = 8;
+    show(r);
+    while (machine().freespinmode())
+        stageFreeSpin(machine(), m_rig->rng, 10, 3);
+    QVERIFY(machine().collectSeries());
+    GameTimer* timer = game().timers().timerwild;
+    QVERIFY(timer->isOn());
+    for (int t = 1; t <= 5; ++t)
+        tick(timer);
+    QVERIFY(samePicture(ui().flasher[8]->picture(), pictures().ImageList2.overlay(5, 23)));
+
+    refusedPress();
+
+    for (int t = 1; t <= 3; ++t) {
+        tick(timer);
+        QVERIFY2(samePicture(ui().flasher[8]->picture(), pictures().ImageList2.overlay(t, t)),
+                 qPrintable(QStringLiteral("tick %1 should show frame %1 under picture %1").arg(t)));
+    }
 }
 
 QTEST_MAIN(TestWinDisplay)

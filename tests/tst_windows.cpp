@@ -56,6 +56,8 @@ private slots:
     void refusedDeleteIsNotReportedAsDone();
     void closing_data();
     void closing();
+    void aSlotWithNoSpeedShowsSpeed1WhenReopened_data();
+    void aSlotWithNoSpeedShowsSpeed1WhenReopened();
     void optionButtons_data();
     void optionButtons();
     void largeScreen_data();
@@ -983,6 +985,43 @@ void TestWindows::closing()
     QCOMPARE(rig.machine().record().reelspeed, qint16(1));
     QCOMPARE(rig.store.values.value("player2/reelspeed"), QStringLiteral("1"));
     QCOMPARE(rig.store.syncs, syncs + saves);
+}
+
+// A slot whose record holds no speed shows none chosen; closed and opened again before any spin, the
+// options show speed 1, the speed the reels turn at.
+void TestWindows::aSlotWithNoSpeedShowsSpeed1WhenReopened_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("O.K.") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestWindows::aSlotWithNoSpeedShowsSpeed1WhenReopened()
+{
+    QFETCH(bool, byOk);
+    Rig rig;
+    store(rig, fullRecord({"currentplayer=Ann"}));
+    store(rig, fullRecord({"currentplayer=Bob", "reelspeed=0"}), "2");
+    rig.start();
+    player::click(rig.ui().btnoptions);
+    FrmVexoOptions* w = options(rig);
+    QVERIFY(w && w->isVisible());
+    player::click(w->machine[2]);
+    QCOMPARE(checkedIndex(w->setspeed, 0), -1);
+    QCOMPARE(w->speedlab->text(), QString());
+
+    if (byOk)
+        player::click(w->btnokplayer);
+    else
+        w->close();
+    QVERIFY(!w->isVisible());
+    player::click(rig.ui().btnoptions);
+
+    FrmVexoOptions* again = options(rig);
+    QVERIFY(again && again != w && again->isVisible());
+    QCOMPARE(checkedIndex(again->machine, 1), 2);
+    QCOMPARE(checkedIndex(again->setspeed, 0), 0);
+    QCOMPARE(again->speedlab->text(), QStringLiteral("Current Speed =   1"));
 }
 
 void TestWindows::optionButtons_data()

@@ -34,13 +34,17 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
+  # Said before anything is asked: what apt-get will install (with the packages these need), and why sudo
+  # may ask for a password.
+  echo "bootstrap: installing the Debian packages this machine lacks, with apt-get: ${missing[*]}" >&2
   as_root=()
   if [ "$(id -u)" -ne 0 ]; then
     # Debian installs sudo when root has no password, and gives its rights to the first user alone: it is
     # tried before it is counted on (asking for this user's password when it needs one).
+    echo "  That needs root: sudo may ask for your password." >&2
     if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v; }; then
-      echo "bootstrap: these packages are missing: ${missing[*]}" >&2
-      echo "  Installing them needs root: run this command as root, or as a user who may use sudo." >&2
+      echo "bootstrap: the packages above could not be installed: run this command as root, or as a user" >&2
+      echo "  who may use sudo." >&2
       exit 1
     fi
     as_root=(sudo)

@@ -5,6 +5,7 @@
 #include "display/paylineview.h"
 #include "display/scatteranimation.h"
 #include "display/wildanimation.h"
+#include "display/wincounter.h"
 #include "gamble/gamble.h"
 #include "game/autoplay.h"
 #include "game/coinslot.h"
@@ -12,9 +13,9 @@
 #include "game/keyboard.h"
 #include "game/linesandbets.h"
 #include "game/pacer.h"
+#include "game/restclock.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
-#include "game/wincounter.h"
 #include "windows/windowopeners.h"
 
 namespace vexo {
@@ -40,66 +41,76 @@ VexoApp::VexoApp(const Ports& ports)
                                                             .sounds = m_sounds,
                                                             .pacer = pacer,
                                                             .entry = entry});
+    m_restClock = std::make_unique<RestClock>(RestClock::Parts{.tmrtick = *timers.tmrtick, .entry = entry});
     m_autoplay = std::make_unique<Autoplay>(Autoplay::Parts{.machine = machine,
                                                             .bar = ui,
-                                                            .timers = timers,
+                                                            .tmrautospin = *timers.tmrautospin,
+                                                            .rest = *m_restClock,
                                                             .pacer = pacer,
                                                             .store = ports.store,
                                                             .messages = ports.messages,
                                                             .keyboard = *m_keyboard,
                                                             .entry = entry});
+    m_freeSpins = std::make_unique<FreeSpins>(FreeSpins::Parts{.machine = machine,
+                                                               .meters = ui,
+                                                               .bar = ui,
+                                                               .banners = ui,
+                                                               .Timerrespin = *timers.Timerrespin,
+                                                               .tmrfrees = *timers.tmrfrees,
+                                                               .sounds = m_sounds,
+                                                               .pacer = pacer,
+                                                               .autoplay = *m_autoplay,
+                                                               .keyboard = *m_keyboard,
+                                                               .rest = *m_restClock,
+                                                               .watchers = m_watchers,
+                                                               .entry = entry});
 
+    const SpinResult& shown = m_watchers.shown();
     m_winCounter = std::make_unique<WinCounter>(WinCounter::Parts{.machine = machine,
                                                                   .meters = ui,
                                                                   .banners = ui,
                                                                   .Timerwincounter = *timers.Timerwincounter,
-                                                                  .Timerrespin = *timers.Timerrespin,
+                                                                  .series = *m_freeSpins,
                                                                   .pacer = pacer,
                                                                   .entry = entry});
     m_lineFlash = std::make_unique<LineFlash>(LineFlash::Parts{.machine = machine,
                                                                .reels = ui,
                                                                .segments = window.segments(),
                                                                .pacer = pacer,
+                                                               .shown = shown,
                                                                .tmrlineflash = *timers.tmrlineflash,
                                                                .entry = entry});
     m_scatterAnimation =
         std::make_unique<ScatterAnimation>(ScatterAnimation::Parts{.reels = ui,
                                                                    .colourings = pictures.ImageList1,
+                                                                   .shown = shown,
                                                                    .Timerscatters = *timers.Timerscatters,
                                                                    .entry = entry});
     m_wildAnimation = std::make_unique<WildAnimation>(WildAnimation::Parts{.machine = machine,
                                                                            .reels = ui,
                                                                            .wilds = pictures.ImageList2,
+                                                                           .shown = shown,
                                                                            .Timer4 = *timers.Timer4,
                                                                            .entry = entry});
     m_multiplierWild = std::make_unique<MultiplierWildAnimation>(
         MultiplierWildAnimation::Parts{.machine = machine,
                                        .reels = ui,
                                        .wilds = pictures.ImageList2,
+                                       .shown = shown,
                                        .timerwild = *timers.timerwild,
                                        .entry = entry});
-    for (SpinWatcher* part :
-         std::initializer_list<SpinWatcher*>{m_winCounter.get(), m_lineFlash.get(), m_scatterAnimation.get(),
-                                             m_wildAnimation.get(), m_multiplierWild.get()})
-        m_presentation.add(*part);
+    // A result's animations start in this order; autoplay's timer after the rest clock's, and after the
+    // flash's when the payline view gives the window back.
+    for (SpinWatcher* part : std::initializer_list<SpinWatcher*>{
+             m_multiplierWild.get(), m_scatterAnimation.get(), m_wildAnimation.get(), m_lineFlash.get(),
+             m_winCounter.get(), m_restClock.get(), m_autoplay.get(), m_keyboard.get()})
+        m_watchers.add(*part);
 
-    m_freeSpins = std::make_unique<FreeSpins>(FreeSpins::Parts{.machine = machine,
-                                                               .meters = ui,
-                                                               .bar = ui,
-                                                               .banners = ui,
-                                                               .timers = timers,
-                                                               .sounds = m_sounds,
-                                                               .pacer = pacer,
-                                                               .autoplay = *m_autoplay,
-                                                               .keyboard = *m_keyboard,
-                                                               .winCounter = *m_winCounter,
-                                                               .entry = entry});
     m_spin = std::make_unique<SpinChain>(SpinChain::Parts{.machine = machine,
                                                           .reels = ui,
                                                           .meters = ui,
                                                           .bar = ui,
                                                           .banners = ui,
-                                                          .timers = timers,
                                                           .sounds = m_sounds,
                                                           .pacer = pacer,
                                                           .segments = window.segments(),
@@ -108,46 +119,43 @@ VexoApp::VexoApp(const Ports& ports)
                                                           .messages = ports.messages,
                                                           .series = *m_freeSpins,
                                                           .autoplay = *m_autoplay,
-                                                          .keyboard = *m_keyboard,
-                                                          .presentation = m_presentation,
+                                                          .watchers = m_watchers,
                                                           .entry = entry});
-    m_linesAndBets = std::make_unique<LinesAndBets>(LinesAndBets::Parts{.machine = machine,
-                                                                        .reels = ui,
-                                                                        .bar = ui,
-                                                                        .timers = timers,
-                                                                        .linepics = pictures.linepics,
-                                                                        .pacer = pacer,
-                                                                        .entry = entry});
+    m_linesAndBets =
+        std::make_unique<LinesAndBets>(LinesAndBets::Parts{.machine = machine,
+                                                           .reels = ui,
+                                                           .bar = ui,
+                                                           .tmrshowbuttons = *timers.tmrshowbuttons,
+                                                           .linepics = pictures.linepics,
+                                                           .pacer = pacer,
+                                                           .watchers = m_watchers,
+                                                           .entry = entry});
     m_coinSlot = std::make_unique<CoinSlot>(CoinSlot::Parts{.machine = machine,
                                                             .meters = ui,
                                                             .bar = ui,
                                                             .banners = ui,
                                                             .tmrcoins = *timers.tmrcoins,
-                                                            .tmrlineflash = *timers.tmrlineflash,
                                                             .sounds = m_sounds,
                                                             .pacer = pacer,
-                                                            .keyboard = *m_keyboard,
+                                                            .watchers = m_watchers,
                                                             .entry = entry});
     m_paylineView = std::make_unique<PaylineView>(PaylineView::Parts{.machine = machine,
-                                                                     .autoplay = *m_autoplay,
-                                                                     .keyboard = *m_keyboard,
                                                                      .controls = ui,
-                                                                     .timers = timers,
                                                                      .segments = window.segments(),
                                                                      .pacer = pacer,
                                                                      .sounds = m_sounds,
+                                                                     .watchers = m_watchers,
                                                                      .entry = entry});
     m_gamble = std::make_unique<Gamble>(Gamble::Parts{.machine = machine,
                                                       .panel = ui,
                                                       .bar = ui,
                                                       .reels = ui,
                                                       .meters = ui,
-                                                      .timers = timers,
                                                       .sounds = m_sounds,
                                                       .cards = pictures.imagelistcards,
                                                       .pacer = pacer,
                                                       .rng = ports.rng,
-                                                      .keyboard = *m_keyboard,
+                                                      .watchers = m_watchers,
                                                       .entry = entry});
     m_windowOpeners = std::make_unique<WindowOpeners>(WindowOpeners::Parts{.host = window,
                                                                            .machine = machine,
@@ -155,7 +163,7 @@ VexoApp::VexoApp(const Ports& ports)
                                                                            .bar = ui,
                                                                            .menu = ui,
                                                                            .banners = ui,
-                                                                           .tmrcoins = *timers.tmrcoins,
+                                                                           .coins = *m_coinSlot,
                                                                            .sounds = m_sounds,
                                                                            .ports = m_ports,
                                                                            .entry = entry});

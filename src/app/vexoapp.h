@@ -20,6 +20,7 @@ class LinesAndBets;
 class MultiplierWildAnimation;
 class Pacer;
 class PaylineView;
+class RestClock;
 class ScatterAnimation;
 class SpinChain;
 class Vexo;
@@ -50,32 +51,34 @@ public:
     SpinChain& spin() { return *m_spin; }
     FreeSpins& freeSpins() { return *m_freeSpins; }
     Autoplay& autoplay() { return *m_autoplay; }
+    RestClock& restClock() { return *m_restClock; }
     Keyboard& keyboard() { return *m_keyboard; }
     LinesAndBets& linesAndBets() { return *m_linesAndBets; }
     Gamble& gamble() { return *m_gamble; }
     PaylineView& paylineView() { return *m_paylineView; }
     WindowOpeners& windowOpeners() { return *m_windowOpeners; }
-    // The parts that show a spin's result, as the spin chain tells them of one.
-    SpinWatcher& presentation() { return m_presentation; }
+    // The parts that watch the game, as the parts of play tell them its moments.
+    SpinWatchers& watchers() { return m_watchers; }
 
 private:
     const Ports m_ports;
     Machine m_machine;
     SoundBank m_sounds;
     EventEntry m_entry;
-    // The parts that show a spin's result, as the spin chain tells them of it.
-    SpinWatchers m_presentation;
+    // The parts that watch the game, as the parts of play tell them its moments.
+    SpinWatchers m_watchers;
     // The window goes after every part that refers to it.
     std::unique_ptr<Vexo> m_window;
     std::unique_ptr<Pacer> m_pacer;
     std::unique_ptr<Keyboard> m_keyboard;
+    std::unique_ptr<RestClock> m_restClock;
     std::unique_ptr<Autoplay> m_autoplay;
+    std::unique_ptr<FreeSpins> m_freeSpins;
     std::unique_ptr<WinCounter> m_winCounter;
     std::unique_ptr<LineFlash> m_lineFlash;
     std::unique_ptr<ScatterAnimation> m_scatterAnimation;
     std::unique_ptr<WildAnimation> m_wildAnimation;
     std::unique_ptr<MultiplierWildAnimation> m_multiplierWild;
-    std::unique_ptr<FreeSpins> m_freeSpins;
     std::unique_ptr<SpinChain> m_spin;
     std::unique_ptr<LinesAndBets> m_linesAndBets;
     std::unique_ptr<CoinSlot> m_coinSlot;

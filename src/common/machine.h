@@ -91,7 +91,6 @@ public:
     bool insert(qint32 coins);
     // Notes are not taken from a series' award until its total is collected; coins still drop in.
     bool takesNotes() const { return !seriesUnderWay(); }
-    bool insertNote(qint32 coins) { return takesNotes() && insert(coins); }
 
     // A spin, from the press of a bet button to its end; it is free while a series runs.
     bool beginSpin();

@@ -10,8 +10,8 @@
 
 namespace vexo {
 namespace {
-// A new result's first turn starts on an unlit tick.
-constexpr qint16 kFirstTurnUnlit = 2;
+// Where the window's loops over the line markers leave the blink phase: past lit.
+constexpr qint16 kPastLit = 2;
 } // namespace
 
 LineFlash::LineFlash(const Parts& parts) : m_p(parts), m_connections(parts.entry)
@@ -24,18 +24,67 @@ void LineFlash::paidSpinPressed()
     m_currentline = 0;
 }
 
-void LineFlash::reelsReset()
+void LineFlash::stop()
 {
-    m_result = {};
-    // The reset shows every marker.
-    m_markedLine = 0;
+    m_p.tmrlineflash.off();
 }
 
-void LineFlash::resultShown(const SpinResult& result)
+void LineFlash::afterMarkerLoop()
 {
-    m_result = result;
+    m_counter = kPastLit;
+}
+
+void LineFlash::showStopped()
+{
+    stop();
+}
+
+void LineFlash::reelsReset()
+{
+    stop();
+    // The reset shows every marker.
+    m_markedLine = 0;
+    afterMarkerLoop();
+}
+
+void LineFlash::resultShown(const SpinResult&)
+{
+    // From the lowest winning line.
     m_currentline = static_cast<qint16>(m_p.machine.howmanylines() + 1);
-    m_counter = kFirstTurnUnlit;
+    m_p.tmrlineflash.on();
+}
+
+void LineFlash::spinUnlocked()
+{
+    afterMarkerLoop();
+}
+
+void LineFlash::showPaused(Pause)
+{
+    stop();
+}
+
+void LineFlash::showResumed(Pause by)
+{
+    // The gamble took the win the flash showed; the payline view gives it back where it stopped.
+    if (by == Pause::paylineView)
+        m_p.tmrlineflash.on();
+}
+
+void LineFlash::reelsPutAway()
+{
+    // Again: a spin in the payline view's yields has shown a result of its own.
+    stop();
+}
+
+void LineFlash::linesChosen()
+{
+    afterMarkerLoop();
+}
+
+void LineFlash::coinsDropping()
+{
+    stop();
 }
 
 void LineFlash::showMarker(int line, bool shown)
@@ -48,7 +97,7 @@ void LineFlash::showMarker(int line, bool shown)
 void LineFlash::tmrlineflash_Timer()
 {
     const int lines = m_p.machine.howmanylines();
-    const LinePays& pays = m_result.pays;
+    const LinePays& pays = m_p.shown.pays;
 
     int winners = 0;
     for (int line = 1; line <= lines; ++line)
@@ -95,7 +144,7 @@ void LineFlash::tmrlineflash_Timer()
         if (reels >= 2 && reels <= kReels) {
             for (int reel = 1; reel <= reels; ++reel) {
                 const int cell = cells[reel - 1];
-                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_result.draw.wildcell[reel];
+                const bool wildStays = reel >= 2 && reel <= 4 && cell == m_p.shown.draw.wildcell[reel];
                 m_p.reels.flasher[cell]->setVisible(wildStays || on);
             }
         }

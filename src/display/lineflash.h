@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
@@ -15,7 +14,8 @@ class PaylineSegments;
 struct ReelArea;
 
 // The winning paylines take turns, five ticks each: the line's segments, its marker and the boxes over
-// its winning cells blink together.
+// its winning cells blink together. Every result's show has the flash; the next spin, a coin insertion,
+// the gamble and the exit end it, and the payline view pauses it until the player is back.
 class LineFlash final : public SpinWatcher {
 public:
     // The parts of the main window it works on.
@@ -24,6 +24,7 @@ public:
         ReelArea& reels;
         PaylineSegments& segments;
         Pacer& pacer;
+        const SpinResult& shown;
         GameTimer& tmrlineflash;
         EventEntry& entry;
     };
@@ -33,15 +34,25 @@ public:
 
     // A refused spin's flash goes on, from the lowest winning line again.
     void paidSpinPressed() override;
+    void showStopped() override;
     void reelsReset() override;
     void resultShown(const SpinResult& result) override;
+    void spinUnlocked() override;
+    void showPaused(Pause by) override;
+    void showResumed(Pause by) override;
+    void reelsPutAway() override;
+    void linesChosen() override;
+    void coinsDropping() override;
 
 private:
     void showMarker(int line, bool shown);
+    void stop();
+    // The window's loops over the line markers (a spin's reset and its unlock, a choice of lines) leave
+    // the blink phase past lit: the next tick is an unlit one, and the turn goes on from there.
+    void afterMarkerLoop();
 
     Parts m_p;
     EntryConnections m_connections;
-    SpinResult m_result; // on show; empty from a reset of the reels
 
     qint16 m_currentline = 0; // the line whose turn it is; out of 1..lines starts again from line 1
     qint16 m_flashstep = 0;   // the tick of its turn, 1 to 5

@@ -25,12 +25,19 @@ void MultiplierWildAnimation::paidSpinPressed()
     m_wildbase = m_wildstep = m_wildpicture = 0;
 }
 
+void MultiplierWildAnimation::reelsReset()
+{
+    m_p.timerwild.off();
+}
+
 void MultiplierWildAnimation::resultShown(const SpinResult& result)
 {
-    m_result = result;
     // A factor drawn anew shows its signs from the first.
     if (result.multiplier.drawn)
         m_wildpicture = multiplierSignEnd(result.multiplier.factor);
+    // Only a free spin has a multiplier; the tick decides whether it shows.
+    if (m_p.machine.freespinmode())
+        m_p.timerwild.on();
 }
 
 void MultiplierWildAnimation::timerwild_Timer()
@@ -48,7 +55,7 @@ void MultiplierWildAnimation::timerwild_Timer()
         m_wildstep = 1;
 
     const auto wildOn = [this](int reel) {
-        const int cell = m_result.draw.wildcell[reel];
+        const int cell = m_p.shown.draw.wildcell[reel];
         return cell >= 1 && cell <= kCells && reelOfCell(cell) == reel ? cell : 0;
     };
     if (const int cell = wildOn(2))
@@ -57,9 +64,9 @@ void MultiplierWildAnimation::timerwild_Timer()
         drawBox(cell);
     // Reel 4's wild shows its sign only beside another special, or when every played line won on three
     // or more reels.
-    if (m_result.draw.specialcount < 2)
+    if (m_p.shown.draw.specialcount < 2)
         for (int line = 1; line <= machine.howmanylines(); ++line)
-            if (m_result.pays.matchlength[line] < 3)
+            if (m_p.shown.pays.matchlength[line] < 3)
                 return;
     if (const int cell = wildOn(4))
         drawBox(cell);

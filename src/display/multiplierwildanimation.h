@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
@@ -13,7 +12,8 @@ class ImageList;
 class Machine;
 struct ReelArea;
 
-// After a winning free spin the wilds in view turn with the sign of the multiplier in force over them.
+// After a winning free spin the wilds in view turn with the sign of the multiplier in force over them,
+// until the next spin or the exit stops them.
 class MultiplierWildAnimation final : public SpinWatcher {
 public:
     // The parts of the main window it works on.
@@ -21,6 +21,7 @@ public:
         const Machine& machine;
         ReelArea& reels;
         const ImageList& wilds;
+        const SpinResult& shown;
         GameTimer& timerwild;
         EventEntry& entry;
     };
@@ -29,7 +30,7 @@ public:
     void timerwild_Timer();
 
     void paidSpinPressed() override;
-    void reelsReset() override { m_result = {}; }
+    void reelsReset() override;
     void resultShown(const SpinResult& result) override;
 
 private:
@@ -37,7 +38,6 @@ private:
 
     Parts m_p;
     EntryConnections m_connections;
-    SpinResult m_result; // on show; empty from a reset of the reels
 
     qint16 m_wildbase = 0;    // the last of the four signs of the factor in force
     qint16 m_wildstep = 0;    // the picture of the turning wild beneath the sign

@@ -2,13 +2,11 @@
 
 #include "common/machine.h"
 #include "common/soundbank.h"
-#include "game/autoplay.h"
 #include "game/evententry.h"
-#include "game/keyboard.h"
 #include "game/pacer.h"
 #include "game/paylinesegments.h"
+#include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
-#include "game/vexotimers.h"
 
 namespace vexo {
 
@@ -35,14 +33,12 @@ void PaylineView::viewpaylines_Click()
     if (m_p.machine.spinRunning())
         return;
     VexoControls& ui = m_p.controls;
-    const VexoTimers& timers = m_p.timers;
 
     m_p.sounds.play(Sound::menuClick);
     ui.takewin->hide();
     // The finished series' banner would show beside the way back: it waits with its collect button.
     ui.freespinscompleted1->hide();
-    timers.tmrlineflash->off();
-    timers.tmrautospin->off();
+    m_p.watchers.showPaused(SpinWatcher::Pause::paylineView);
     m_p.segments.hide();
     m_p.pacer.yield();
     ui.panfreespin->hide();
@@ -52,12 +48,9 @@ void PaylineView::viewpaylines_Click()
         ui.lin[k]->setShown(true);
     }
     m_p.pacer.yield();
-    // Stopped again: a tick that ran in the yield may have started it.
-    timers.tmrlineflash->off();
-    timers.Timerscatters->off();
+    m_p.watchers.reelsPutAway();
     for (int cell = 1; cell <= kCells; ++cell)
         ui.flasher[cell]->hide();
-    m_p.keyboard.setKeypreview(false);
     ui.Btnreturn2game->show();
     m_p.pacer.yield();
     ui.menupic->hide();
@@ -66,12 +59,8 @@ void PaylineView::viewpaylines_Click()
 void PaylineView::Btnreturn2game_Click()
 {
     VexoControls& ui = m_p.controls;
-    const VexoTimers& timers = m_p.timers;
 
-    timers.tmrlineflash->on();
-    // A series stopped autoplay's timer at its award and its end starts it again.
-    if (m_p.autoplay.isOn() && !m_p.machine.seriesUnderWay())
-        timers.tmrautospin->on();
+    m_p.watchers.showResumed(SpinWatcher::Pause::paylineView);
     m_p.segments.hide();
     ui.reels->show();
     for (int cell = 1; cell <= kCells; ++cell)
@@ -84,8 +73,6 @@ void PaylineView::Btnreturn2game_Click()
         ui.freespinscompleted1->show();
         ui.takewin->show();
     }
-    // Keys may spin again; a Space over an open gamble or a total still to collect is refused there.
-    m_p.keyboard.setKeypreview(true);
     ui.Btnreturn2game->hide();
     for (int k = 1; k <= kMarkers; ++k) {
         ui.lin[k]->setEnabled(false);

@@ -4,29 +4,26 @@
 
 namespace vexo {
 
-class Autoplay;
-class Keyboard;
 class Machine;
 class Pacer;
 class PaylineSegments;
 class SoundBank;
+class SpinWatcher;
 struct VexoControls;
-struct VexoTimers;
 
 // The payline view: the reels and the button bar are put away, and the pointer over a line marker
 // draws that payline across the empty reel area until another marker is hovered or the view is left.
+// The show of the result, autoplay and the keys hear it pause and resume.
 class PaylineView {
 public:
     // The parts of the main window it works on.
     struct Parts {
         const Machine& machine;
-        const Autoplay& autoplay;
-        Keyboard& keyboard;
         VexoControls& controls;
-        const VexoTimers& timers;
         PaylineSegments& segments;
         Pacer& pacer;
         SoundBank& sounds;
+        SpinWatcher& watchers;
         EventEntry& entry;
     };
     explicit PaylineView(const Parts& parts);

@@ -16,9 +16,32 @@ ScatterAnimation::ScatterAnimation(const Parts& parts) : m_p(parts), m_connectio
     m_connections.on(&m_p.Timerscatters, &GameTimer::ticked, [this] { Timerscatters_Timer(); });
 }
 
+void ScatterAnimation::showStopped()
+{
+    m_p.Timerscatters.off();
+}
+
+void ScatterAnimation::reelsReset()
+{
+    m_p.Timerscatters.off();
+}
+
 void ScatterAnimation::resultShown(const SpinResult& result)
 {
-    m_result = result;
+    if (result.draw.specialcount > 1)
+        m_p.Timerscatters.on();
+}
+
+void ScatterAnimation::showPaused(Pause by)
+{
+    // The payline view stops it once it has put the reels away.
+    if (by == Pause::gamble)
+        m_p.Timerscatters.off();
+}
+
+void ScatterAnimation::reelsPutAway()
+{
+    m_p.Timerscatters.off();
 }
 
 void ScatterAnimation::Timerscatters_Timer()
@@ -26,7 +49,7 @@ void ScatterAnimation::Timerscatters_Timer()
     if (++m_scatterframe > kColourings)
         m_scatterframe = 1;
     for (int reel = 1; reel <= kReels; ++reel) {
-        const int cell = m_result.draw.scattercell[reel];
+        const int cell = m_p.shown.draw.scattercell[reel];
         if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
         m_p.reels.flasher[cell]->setPicture(m_p.colourings.picture(m_scatterframe));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
@@ -12,13 +11,15 @@ class GameTimer;
 class ImageList;
 struct ReelArea;
 
-// With two or more specials in view every scatter's box cycles through eight colourings.
+// With two or more specials in view every scatter's box cycles through eight colourings, until the next
+// spin, the gamble, the payline view or the exit stops it.
 class ScatterAnimation final : public SpinWatcher {
 public:
     // The parts of the main window it works on.
     struct Parts {
         ReelArea& reels;
         const ImageList& colourings;
+        const SpinResult& shown;
         GameTimer& Timerscatters;
         EventEntry& entry;
     };
@@ -27,13 +28,15 @@ public:
     void Timerscatters_Timer();
 
     void paidSpinPressed() override { m_scatterframe = 0; }
-    void reelsReset() override { m_result = {}; }
+    void showStopped() override;
+    void reelsReset() override;
     void resultShown(const SpinResult& result) override;
+    void showPaused(Pause by) override;
+    void reelsPutAway() override;
 
 private:
     Parts m_p;
     EntryConnections m_connections;
-    SpinResult m_result; // on show; empty from a reset of the reels
     qint16 m_scatterframe = 0;
 };
 

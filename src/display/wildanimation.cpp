@@ -24,14 +24,32 @@ void WildAnimation::paidSpinPressed()
     m_wildframe = 0;
 }
 
-void WildAnimation::resultShown(const SpinResult& result)
+void WildAnimation::showStopped()
 {
-    m_result = result;
+    m_p.Timer4.off();
+}
+
+void WildAnimation::reelsReset()
+{
+    m_p.Timer4.off();
+}
+
+void WildAnimation::resultShown(const SpinResult&)
+{
+    // It decides at each tick whether the wilds are its to show.
+    m_p.Timer4.on();
+}
+
+void WildAnimation::showPaused(Pause by)
+{
+    // The payline view leaves the wilds turning in the boxes it has put away.
+    if (by == Pause::gamble)
+        m_p.Timer4.off();
 }
 
 void WildAnimation::Timer4_Timer()
 {
-    const bool manySpecials = m_result.draw.specialcount >= 2;
+    const bool manySpecials = m_p.shown.draw.specialcount >= 2;
     // From the first free spin on, the multiplied wild has the boxes.
     if (manySpecials && m_p.machine.freespinsplayed() >= 2)
         return;
@@ -50,7 +68,7 @@ void WildAnimation::Timer4_Timer()
     if (!paint)
         return;
     for (int reel = 2; reel <= 4; ++reel) {
-        const int cell = m_result.draw.wildcell[reel];
+        const int cell = m_p.shown.draw.wildcell[reel];
         if (cell < 1 || cell > kCells || reelOfCell(cell) != reel)
             continue;
         m_p.reels.flasher[cell]->setPicture(m_p.wilds.picture(m_wildframe));

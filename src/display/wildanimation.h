@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/spinresult.h"
 #include "game/evententry.h"
 #include "game/spinwatcher.h"
 
@@ -14,7 +13,7 @@ class Machine;
 struct ReelArea;
 
 // The wilds of reels 2 to 4 turn in their boxes, 18 pictures forwards and back, in the normal game
-// and on the spin that awards a series.
+// and on the spin that awards a series, until the next spin, the gamble or the exit stops them.
 class WildAnimation final : public SpinWatcher {
 public:
     // The parts of the main window it works on.
@@ -22,6 +21,7 @@ public:
         const Machine& machine;
         ReelArea& reels;
         const ImageList& wilds;
+        const SpinResult& shown;
         GameTimer& Timer4;
         EventEntry& entry;
     };
@@ -30,13 +30,14 @@ public:
     void Timer4_Timer();
 
     void paidSpinPressed() override;
-    void reelsReset() override { m_result = {}; }
+    void showStopped() override;
+    void reelsReset() override;
     void resultShown(const SpinResult& result) override;
+    void showPaused(Pause by) override;
 
 private:
     Parts m_p;
     EntryConnections m_connections;
-    SpinResult m_result; // on show; empty from a reset of the reels
 
     qint16 m_wildtick = 0;  // the tick of the turn forwards and back
     qint16 m_wildframe = 0; // the picture shown

@@ -6,11 +6,10 @@
 #include "common/soundbank.h"
 #include "game/durations.h"
 #include "game/evententry.h"
-#include "game/keyboard.h"
 #include "game/ladders.h"
 #include "game/pacer.h"
+#include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
-#include "game/vexotimers.h"
 #include "widgets/imagelist.h"
 
 namespace vexo {
@@ -85,11 +84,7 @@ void Gamble::doublebutton_MouseDown()
     for (int k = 1; k <= kSuits; ++k)
         panel.suitbet[k]->setPicture(m_p.cards.picture(k + 5));
     m_p.reels.hideHighlightBoxes();
-    const VexoTimers& timers = m_p.timers;
-    timers.tmrlineflash->off();
-    timers.Timerscatters->off();
-    timers.Timer4->off();
-    timers.Timerwincounter->off();
+    m_p.watchers.showPaused(SpinWatcher::Pause::gamble);
     bar.doublebutton->setEnabled(false);
     bar.coinsin->setEnabled(false);
     panel.betred->setEnabled(true);
@@ -109,7 +104,6 @@ void Gamble::doublebutton_MouseDown()
     panel.lblsuit->show();
     showStakes();
     m_p.meters.showCredit(machine.record().bank);
-    m_p.keyboard.setKeypreview(false);
     m_p.pacer.yield();
 }
 
@@ -118,7 +112,7 @@ void Gamble::giveInputsBack()
     m_p.bar.setBetInputs(true);
     m_p.bar.coinsin->setEnabled(true);
     m_p.pacer.repaintWindow();
-    m_p.keyboard.setKeypreview(true);
+    m_p.watchers.showResumed(SpinWatcher::Pause::gamble);
 }
 
 void Gamble::cancelbet_Click()

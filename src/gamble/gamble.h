@@ -8,20 +8,20 @@
 namespace vexo {
 
 class ImageList;
-class Keyboard;
 class Machine;
 class Pacer;
 class PictureBox;
 class Rng;
 class SoundBank;
+class SpinWatcher;
 struct ButtonBar;
 struct GamblePanel;
 struct ReelArea;
 struct TopDisplay;
-struct VexoTimers;
 
 // The double-up game: the last win (or a collected series total) leaves the credit as the amount at
-// risk, is doubled on a colour or quadrupled on a suit of a drawn card, and is lost or taken back.
+// risk, is doubled on a colour or quadrupled on a suit of a drawn card, and is lost or taken back. The
+// show of the result and the keys hear it pause and resume.
 class Gamble {
 public:
     // The parts of the main window it works on.
@@ -31,12 +31,11 @@ public:
         ButtonBar& bar;
         ReelArea& reels;
         TopDisplay& meters;
-        const VexoTimers& timers;
         SoundBank& sounds;
         const ImageList& cards;
         Pacer& pacer;
         Rng& rng;
-        Keyboard& keyboard;
+        SpinWatcher& watchers;
         EventEntry& entry;
     };
     explicit Gamble(const Parts& parts);

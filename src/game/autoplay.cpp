@@ -9,8 +9,9 @@
 #include "game/keyboard.h"
 #include "game/ladders.h"
 #include "game/pacer.h"
+#include "game/restclock.h"
 #include "game/vexocontrols.h"
-#include "game/vexotimers.h"
+#include "widgets/gametimer.h"
 
 #include <limits>
 
@@ -28,8 +29,7 @@ const QString kNotice = QStringLiteral(" ..............PLEASE READ..............
 
 Autoplay::Autoplay(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(m_p.timers.tmrtick, &GameTimer::ticked, [this] { tmrtick_Timer(); });
-    m_connections.on(m_p.timers.tmrautospin, &GameTimer::ticked, [this] { tmrautospin_Timer(); });
+    m_connections.on(&m_p.tmrautospin, &GameTimer::ticked, [this] { tmrautospin_Timer(); });
     m_connections.on(m_p.bar.autoplayon, &PictureButton::pressed, [this] { autoplayon_MouseDown(); });
     m_connections.on(m_p.bar.autoplayon, &PictureButton::released, [this] { autoplayon_MouseUp(); });
     m_connections.on(m_p.bar.autoplayoff, &PictureButton::pressed, [this] { autoplayoff_MouseDown(); });
@@ -44,7 +44,7 @@ void Autoplay::autoplayon_MouseDown()
     SettingsStore& store = m_p.store;
 
     m_p.bar.autoplayon->setShown(false);
-    m_p.keyboard.setKeypreview(false);
+    m_p.keyboard.offForAutoplay();
     qint64 stored = 0;
     if (parseDecimal(store.read(kNoticeSection, kNoticeKey), std::numeric_limits<qint16>::min(),
                      std::numeric_limits<qint16>::max(), stored))
@@ -54,7 +54,7 @@ void Autoplay::autoplayon_MouseDown()
     m_noticeshown = -1;
     store.write(kNoticeSection, kNoticeKey, QStringLiteral("-1"));
     store.sync();
-    m_p.timers.tmrautospin->on();
+    m_p.tmrautospin.on();
     const int k = betButtonOf(m_p.machine.betperline());
     if (k == 0)
         return;
@@ -79,8 +79,8 @@ void Autoplay::autoplayoff_MouseDown()
     bar.setBetInputs(true);
     bar.coinsin->setEnabled(true);
     bar.notes->setEnabled(true);
-    m_p.timers.tmrautospin->off();
-    m_p.keyboard.setKeypreview(true);
+    m_p.tmrautospin.off();
+    m_p.keyboard.onAfterAutoplay();
 }
 
 void Autoplay::autoplayoff_MouseUp()
@@ -92,7 +92,7 @@ void Autoplay::tmrautospin_Timer()
 {
     // The next spin waits for the reels to have rested a while.
     const auto due = [this] {
-        return isOn() && m_tickcount >= ticks::autospindelay && m_p.machine.maySpin();
+        return isOn() && m_p.rest.ticks() >= ticks::autospindelay && m_p.machine.maySpin();
     };
     if (!due())
         return;
@@ -104,15 +104,49 @@ void Autoplay::tmrautospin_Timer()
         if (!due())
             return;
     }
-    m_tickcount = 0;
+    m_p.rest.restart();
     if (k != 0)
         m_p.bar.play.press(k);
 }
 
-void Autoplay::tmrtick_Timer()
+void Autoplay::reelsStopped()
 {
-    if (m_tickcount < std::numeric_limits<qint16>::max())
-        ++m_tickcount;
+    // Its own spin at rest: the next one waits for the reels to have rested. A series spins by its own
+    // run, and gives autoplay back when it ends.
+    if (isOn() && !m_p.machine.freespinmode())
+        m_p.tmrautospin.on();
+}
+
+void Autoplay::seriesAwarded()
+{
+    m_p.tmrautospin.off();
+}
+
+void Autoplay::seriesEnded()
+{
+    if (isOn())
+        m_p.tmrautospin.on();
+}
+
+void Autoplay::seriesCollected()
+{
+    // The player collects: autoplay is off, and its timer stays off.
+    if (!isOn())
+        m_p.tmrautospin.off();
+}
+
+void Autoplay::showPaused(Pause by)
+{
+    // Autoplay keeps its mode: it pauses.
+    if (by == Pause::paylineView)
+        m_p.tmrautospin.off();
+}
+
+void Autoplay::showResumed(Pause by)
+{
+    // A series keeps autoplay paused until its end.
+    if (by == Pause::paylineView && isOn() && !m_p.machine.seriesUnderWay())
+        m_p.tmrautospin.on();
 }
 
 } // namespace vexo

@@ -4,8 +4,8 @@
 #include "common/soundbank.h"
 #include "game/durations.h"
 #include "game/evententry.h"
-#include "game/keyboard.h"
 #include "game/pacer.h"
+#include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
 
@@ -24,6 +24,11 @@ CoinSlot::CoinSlot(const Parts& parts) : m_p(parts), m_connections(parts.entry)
     m_connections.on(m_p.bar.notes, &PictureButton::released, [this] { notes_MouseUp(); });
 }
 
+bool CoinSlot::dropping() const
+{
+    return m_p.tmrcoins.isOn();
+}
+
 void CoinSlot::coinsin_MouseDown()
 {
     m_p.bar.coinsin->setShown(false);
@@ -38,7 +43,7 @@ void CoinSlot::coinsin_MouseUp()
 void CoinSlot::tmrcoins_Timer()
 {
     ButtonBar& bar = m_p.bar;
-    m_p.tmrlineflash.off();
+    m_p.watchers.coinsDropping();
     if (++m_cointicks >= ticks::coins) {
         m_p.tmrcoins.off();
         m_cointicks = 0;
@@ -62,7 +67,7 @@ void CoinSlot::tmrcoins_Timer()
     if (m_p.machine.insert(kCoinStep))
         m_p.meters.showCredit(m_p.machine.record().bank);
     m_p.pacer.repaintWindow();
-    m_p.keyboard.setKeypreview(true);
+    m_p.watchers.creditInserted();
 }
 
 void CoinSlot::notes_MouseDown()
@@ -72,13 +77,14 @@ void CoinSlot::notes_MouseDown()
     if (machine.freespinmode())
         return;
     m_p.sounds.play(Sound::click);
+    // A series' total still to collect: the click is all.
     if (!machine.takesNotes())
         return;
     m_p.sounds.stop();
-    if (m_p.machine.insertNote(kNote))
+    if (m_p.machine.insert(kNote))
         m_p.meters.showCredit(m_p.machine.record().bank);
     m_p.banners.pannomoney->hide();
-    m_p.keyboard.setKeypreview(true);
+    m_p.watchers.creditInserted();
 }
 
 void CoinSlot::notes_MouseUp()

@@ -5,10 +5,10 @@
 namespace vexo {
 
 class GameTimer;
-class Keyboard;
 class Machine;
 class Pacer;
 class SoundBank;
+class SpinWatcher;
 struct Banners;
 struct ButtonBar;
 struct TopDisplay;
@@ -23,13 +23,15 @@ public:
         ButtonBar& bar;
         Banners& banners;
         GameTimer& tmrcoins;
-        GameTimer& tmrlineflash;
         SoundBank& sounds;
         Pacer& pacer;
-        Keyboard& keyboard;
+        SpinWatcher& watchers;
         EventEntry& entry;
     };
     explicit CoinSlot(const Parts& parts);
+
+    // Coins of the coins button are still dropping in.
+    bool dropping() const;
 
     void coinsin_MouseDown();
     void coinsin_MouseUp();

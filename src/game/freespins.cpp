@@ -10,9 +10,10 @@
 #include "game/keyboard.h"
 #include "game/ladders.h"
 #include "game/pacer.h"
+#include "game/restclock.h"
+#include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
-#include "game/vexotimers.h"
-#include "game/wincounter.h"
+#include "widgets/gametimer.h"
 
 namespace vexo {
 namespace {
@@ -26,8 +27,8 @@ constexpr int kBannerSteps = 24; // a smooth slide of about a third of a second
 
 FreeSpins::FreeSpins(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(m_p.timers.Timerrespin, &GameTimer::ticked, [this] { Timerrespin_Timer(); });
-    m_connections.on(m_p.timers.tmrfrees, &GameTimer::ticked, [this] { tmrfrees_Timer(); });
+    m_connections.on(&m_p.Timerrespin, &GameTimer::ticked, [this] { Timerrespin_Timer(); });
+    m_connections.on(&m_p.tmrfrees, &GameTimer::ticked, [this] { tmrfrees_Timer(); });
     m_connections.on(m_p.banners.takewin, &CommandButton::clicked, [this] { takewin_Click(); });
 }
 
@@ -37,12 +38,11 @@ void FreeSpins::award(const SpinResult& result)
     ButtonBar& bar = m_p.bar;
     Banners& banners = m_p.banners;
     TopDisplay& meters = m_p.meters;
-    const VexoTimers& timers = m_p.timers;
 
     const bool firstAward = !machine.freespinmode();
     machine.awardSeries(result.draw.specialcount);
-    timers.Timerrespin->on();
-    timers.Timerwincounter->off();
+    m_p.Timerrespin.on();
+    m_p.watchers.seriesAwarded();
     banners.ctrlfreesleft1->hide();
     banners.spinsleft->hide();
     bar.panfreespin->hide();
@@ -50,13 +50,12 @@ void FreeSpins::award(const SpinResult& result)
     m_p.pacer.yield();
     if (firstAward)
         m_p.sounds.play(Sound::seriesAwarded);
-    timers.tmrfrees->on();
+    m_p.tmrfrees.on();
     bar.setBetInputs(false);
     for (QWidget* input : {static_cast<QWidget*>(bar.notes), static_cast<QWidget*>(bar.doublebutton),
                            static_cast<QWidget*>(bar.coinsin), static_cast<QWidget*>(bar.autoplayoff),
                            static_cast<QWidget*>(bar.autoplayon)})
         input->setEnabled(false);
-    timers.tmrautospin->off();
     meters.LABLASTBET->hide();
     meters.lbllast->hide();
     meters.LABTHISWIN->show();
@@ -65,7 +64,7 @@ void FreeSpins::award(const SpinResult& result)
     setCaption(meters.lblwin, dollartext(machine.thiswin()));
     setCaption(meters.Lblcurrentwin, coinText(machine.thiswin()));
     bar.btnoptions->setEnabled(false);
-    m_p.keyboard.setKeypreview(false);
+    m_p.keyboard.offForSeries();
     m_p.pacer.yield();
     if (machine.freespinsplayed() <= 0)
         m_p.sounds.playLooped(Sound::freeSpinMusic);
@@ -99,7 +98,7 @@ void FreeSpins::progress(const SpinResult& result)
     setCaption(meters.LABWIN, coinText(machine.freespinwin()));
     setCaption(meters.lblwin, dollartext(machine.thiswin()));
     if (played > 0 && result.draw.specialcount < 3) {
-        m_p.timers.Timerrespin->on();
+        m_p.Timerrespin.on();
         m_p.banners.spinsleft->show();
         m_p.banners.showSpinsLeft(left);
     }
@@ -107,25 +106,23 @@ void FreeSpins::progress(const SpinResult& result)
         seriesEnd();
         return;
     }
-    m_p.timers.Timerwincounter->on();
-    m_p.autoplay.resetTickcount();
+    m_p.watchers.spinEnded();
 }
 
 void FreeSpins::seriesEnd()
 {
     Banners& banners = m_p.banners;
-    const VexoTimers& timers = m_p.timers;
 
     m_p.sounds.play(Sound::seriesCompleted);
     m_p.pacer.yield();
-    timers.Timerrespin->off();
+    m_p.Timerrespin.off();
     banners.ctrlfreesleft1->hide();
     banners.freespinscompleted1->show();
     banners.spinsleft->hide();
     m_p.bar.btnoptions->setEnabled(true);
+    m_p.watchers.seriesEnded();
     if (m_p.autoplay.isOn()) {
         // Collected at once; the total stays standing in the win meter until the next spin.
-        timers.tmrautospin->on();
         takewin_Click();
         return;
     }
@@ -133,22 +130,31 @@ void FreeSpins::seriesEnd()
     setCaption(m_p.meters.Lblcurrentwin, coinText(m_p.machine.thiswin()));
     banners.takewin->setEnabled(true);
     banners.takewin->show();
-    m_p.autoplay.resetTickcount();
 }
 
 void FreeSpins::Timerrespin_Timer()
 {
     m_p.pacer.yield();
     const Machine& machine = m_p.machine;
-    if (m_p.autoplay.tickcount() <= ticks::respin || !machine.maySpin())
+    if (m_p.rest.ticks() <= ticks::respin || !machine.maySpin())
         return;
     m_p.banners.showSpinsLeft(machine.spinsLeft());
     setCaption(m_p.meters.Lblcurrentwin, QString());
-    m_p.autoplay.resetTickcount();
+    m_p.rest.restart();
     m_p.bar.play.press(betButtonOf(machine.betperline()));
     // A series given up in that press has given the keys back already.
     if (machine.seriesUnderWay())
-        m_p.keyboard.setKeypreview(false);
+        m_p.keyboard.offForSeries();
+}
+
+void FreeSpins::reelsReset()
+{
+    m_p.Timerrespin.off();
+}
+
+void FreeSpins::countedUp()
+{
+    m_p.Timerrespin.on();
 }
 
 void FreeSpins::tmrfrees_Timer()
@@ -158,7 +164,7 @@ void FreeSpins::tmrfrees_Timer()
     if (++m_bannerblink >= 4)
         m_bannerblink = 0;
     if (m_bannerticks >= ticks::banner) {
-        m_p.timers.tmrfrees->off();
+        m_p.tmrfrees.off();
         banners.ctlfrees1->hide();
         m_bannerticks = 0;
         m_bannerblink = 0;
@@ -181,8 +187,8 @@ void FreeSpins::giveUp()
     const qint32 total = m_p.machine.freespinwin();
     if (!m_p.machine.giveUpSeries())
         return;
-    m_p.timers.Timerrespin->off();
-    m_p.timers.tmrfrees->off();
+    m_p.Timerrespin.off();
+    m_p.tmrfrees.off();
     m_bannerticks = 0;
     m_bannerblink = 0;
     m_p.banners.ctlfrees1->hide();
@@ -198,9 +204,7 @@ void FreeSpins::showCollected(qint32 total)
     TopDisplay& meters = m_p.meters;
 
     m_p.sounds.play(Sound::seriesCollected);
-    m_p.keyboard.resetKeycount();
-    m_p.winCounter.forget();
-    m_p.autoplay.resetTickcount();
+    m_p.watchers.seriesCollected();
     meters.showWin(total);
     meters.showCredit(machine.record().bank);
     banners.spinsleft->hide();
@@ -228,11 +232,10 @@ void FreeSpins::showCollected(qint32 total)
     bar.coinsin->setShown(true);
     bar.coinsin->setEnabled(true);
     bar.notes->setEnabled(true);
-    m_p.timers.tmrautospin->off();
     bar.doublebutton->setShown(true);
     machine.offerGamble();
     bar.doublebutton->setEnabled(machine.gambleOffered());
-    m_p.keyboard.setKeypreview(true);
+    m_p.keyboard.onAfterSeries();
 }
 
 } // namespace vexo

@@ -5,16 +5,17 @@
 namespace vexo {
 
 class Autoplay;
+class GameTimer;
 class Keyboard;
 class Machine;
 class Pacer;
+class RestClock;
 class SoundBank;
-class WinCounter;
+class SpinWatcher;
 struct Banners;
 struct ButtonBar;
 struct SpinResult;
 struct TopDisplay;
-struct VexoTimers;
 
 // The free-spin series: the award, the free-spin run that presses its spins, the progress of every spin
 // of a series, its end with its banners, and the collect of the series total. The spin chain tells it
@@ -27,12 +28,14 @@ public:
         TopDisplay& meters;
         ButtonBar& bar;
         Banners& banners;
-        const VexoTimers& timers;
+        GameTimer& Timerrespin;
+        GameTimer& tmrfrees;
         SoundBank& sounds;
         Pacer& pacer;
-        Autoplay& autoplay;
+        const Autoplay& autoplay;
         Keyboard& keyboard;
-        WinCounter& winCounter;
+        RestClock& rest;
+        SpinWatcher& watchers;
         EventEntry& entry;
     };
     explicit FreeSpins(const Parts& parts);
@@ -43,6 +46,10 @@ public:
     void progress(const SpinResult& result);
     // The series cannot go on: its total is collected at once, as at an exit.
     void giveUp();
+    // The reels are reset for a draw: the run waits until the spin has ended.
+    void reelsReset();
+    // The count-up has shown a free spin's win: the run presses the next spin once the reels have rested.
+    void countedUp();
 
     // The free-spin run: the next free spin once the reels have rested long enough.
     void Timerrespin_Timer();

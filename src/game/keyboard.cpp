@@ -60,4 +60,18 @@ void Keyboard::Form_KeyPress(int KeyAscii)
     m_keycount = 0;
 }
 
+void Keyboard::spinEnded()
+{
+    // A spin of a series leaves the keys to the free-spin run.
+    if (!m_p.machine.freespinmode())
+        m_keypreview = true;
+}
+
+void Keyboard::showPaused(Pause by)
+{
+    // The payline view takes the keys once it has put the reels away.
+    if (by == Pause::gamble)
+        m_keypreview = false;
+}
+
 } // namespace vexo

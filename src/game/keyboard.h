@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/spinwatcher.h"
+
 #include <QObject>
 
 class QWidget;
@@ -14,8 +16,10 @@ struct Banners;
 struct ButtonBar;
 
 // Space spins at the current bet while keyboard spinning is on. It hears the keys typed over the main
-// window, and keeps whether they reach the game and how many it is handling.
-class Keyboard : public QObject {
+// window, and keeps whether they reach the game and how many it is handling. Keyboard spinning follows the
+// moments of the game it hears; autoplay and the series, which spin for the player, take it and give it
+// back by asking.
+class Keyboard : public QObject, public SpinWatcher {
     Q_OBJECT
 public:
     // The parts of the main window it works on.
@@ -30,17 +34,27 @@ public:
     };
     explicit Keyboard(const Parts& parts);
 
-    // Keyboard spinning (the main window's key preview): whether keys reach the key handler. The parts
-    // that switch it are the ones the game's rules name: autoplay, the series, the spin's end, the coins
-    // and notes, the gamble and the payline view.
+    // Keyboard spinning (the main window's key preview): whether keys reach the key handler.
     bool keypreview() const { return m_keypreview; }
-    void setKeypreview(bool on) { m_keypreview = on; }
-    // The keys counted so far are done with: a spin has been unlocked, or a series collected.
-    void resetKeycount() { m_keycount = 0; }
     qint16 keycount() const { return m_keycount; }
+
+    // Autoplay is switched on: its spins are pressed for the player until the first one ends.
+    void offForAutoplay() { m_keypreview = false; }
+    void onAfterAutoplay() { m_keypreview = true; }
+    // From a series' award, and again after each of its spins, until its total is collected.
+    void offForSeries() { m_keypreview = false; }
+    void onAfterSeries() { m_keypreview = true; }
 
     // KeyAscii is the typed character.
     void Form_KeyPress(int KeyAscii);
+
+    void spinUnlocked() override { m_keycount = 0; }
+    void spinEnded() override;
+    void seriesCollected() override { m_keycount = 0; }
+    void showPaused(Pause by) override;
+    void showResumed(Pause) override { m_keypreview = true; }
+    void reelsPutAway() override { m_keypreview = false; }
+    void creditInserted() override { m_keypreview = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,15 +4,16 @@
 #include "game/evententry.h"
 #include "game/ladders.h"
 #include "game/pacer.h"
+#include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
-#include "game/vexotimers.h"
+#include "widgets/gametimer.h"
 #include "widgets/imagelist.h"
 
 namespace vexo {
 
 LinesAndBets::LinesAndBets(const Parts& parts) : m_p(parts), m_connections(parts.entry)
 {
-    m_connections.on(m_p.timers.tmrshowbuttons, &GameTimer::ticked, [this] { tmrshowbuttons_Timer(); });
+    m_connections.on(&m_p.tmrshowbuttons, &GameTimer::ticked, [this] { tmrshowbuttons_Timer(); });
     for (int k = 1; k <= kLineButtons; ++k) {
         m_connections.on(m_p.bar.payline[k], &PictureButton::pressed, [this, k] { payline_MouseDown(k); });
         m_connections.on(m_p.bar.payline[k], &PictureButton::released, [this, k] { payline_MouseUp(k); });
@@ -41,6 +42,7 @@ void LinesAndBets::payline_MouseDown(int Index)
     for (int line = lines + 1; line <= kPaylines; ++line)
         reels.lin[line]->setPicture(linepics.picture(line + kPaylines));
     reels.hideHighlightBoxes();
+    m_p.watchers.linesChosen();
 }
 
 void LinesAndBets::payline_MouseUp(int Index)

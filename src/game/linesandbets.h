@@ -4,12 +4,13 @@
 
 namespace vexo {
 
+class GameTimer;
 class ImageList;
 class Machine;
 class Pacer;
+class SpinWatcher;
 struct ButtonBar;
 struct ReelArea;
-struct VexoTimers;
 
 // The line buttons, the bet faces and the timer that shows the pressed faces again.
 class LinesAndBets {
@@ -19,9 +20,10 @@ public:
         Machine& machine;
         ReelArea& reels;
         ButtonBar& bar;
-        const VexoTimers& timers;
+        GameTimer& tmrshowbuttons;
         const ImageList& linepics;
         Pacer& pacer;
+        SpinWatcher& watchers;
         EventEntry& entry;
     };
     explicit LinesAndBets(const Parts& parts);

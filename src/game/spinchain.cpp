@@ -11,13 +11,11 @@
 #include "game/durations.h"
 #include "game/evententry.h"
 #include "game/freespins.h"
-#include "game/keyboard.h"
 #include "game/ladders.h"
 #include "game/pacer.h"
 #include "game/paylinesegments.h"
 #include "game/spinwatcher.h"
 #include "game/vexocontrols.h"
-#include "game/vexotimers.h"
 #include "widgets/imagelist.h"
 
 namespace vexo {
@@ -74,8 +72,7 @@ void SpinChain::play_Click(int Index)
 
     if (!machine.freespinmode()) {
         m_p.sounds.play(Sound::bet);
-        m_p.autoplay.resetTickcount();
-        m_p.presentation.paidSpinPressed();
+        m_p.watchers.paidSpinPressed();
         machine.setBet(kBetLadder[Index]);
         if (!machine.covers()) {
             refuse();
@@ -96,7 +93,6 @@ void SpinChain::play_Click(int Index)
         setCaption(meters.lblwin, QStringLiteral(" "));
         setCaption(meters.lbllast, QString::number(machine.stake()));
         meters.showCredit(machine.record().bank);
-        m_p.timers.Timerwincounter->off();
     }
 
     spinreel1();
@@ -148,14 +144,11 @@ void SpinChain::releaseInputs()
 void SpinChain::lockInputs()
 {
     ButtonBar& bar = m_p.bar;
-    const VexoTimers& timers = m_p.timers;
     bar.coinsin->setEnabled(false);
     bar.setBetInputs(false);
     bar.btnoptions->setEnabled(false);
     bar.notes->setEnabled(false);
-    timers.tmrlineflash->off();
-    timers.Timerscatters->off();
-    timers.Timer4->off();
+    m_p.watchers.showStopped();
     m_p.machine.withdrawGambleOffer();
     bar.doublebutton->setEnabled(false);
 }
@@ -163,7 +156,7 @@ void SpinChain::lockInputs()
 void SpinChain::unlockInputs()
 {
     ButtonBar& bar = m_p.bar;
-    m_p.keyboard.resetKeycount();
+    m_p.watchers.spinUnlocked();
     bar.autoplayon->setEnabled(true);
     for (int line = 1; line <= kPaylines; ++line)
         m_p.reels.lin[line]->setEnabled(false);
@@ -185,19 +178,13 @@ void SpinChain::spinreel1()
 void SpinChain::spinReset()
 {
     ReelArea& reels = m_p.reels;
-    const VexoTimers& timers = m_p.timers;
 
     m_p.machine.withdrawGambleOffer();
     m_p.bar.doublebutton->setEnabled(false);
     m_p.banners.pannomoney->hide();
-    timers.tmrlineflash->off();
-    timers.Timerscatters->off();
-    timers.tmrtick->off();
-    timers.Timer4->off();
-    timers.timerwild->off();
     m_result = {};
-    m_p.presentation.reelsReset();
-    timers.Timerrespin->off();
+    m_p.watchers.reelsReset();
+    m_p.series.reelsReset();
     // Line 1's second marker too: a flash cut short on a lit tick of line 1 left it switched off.
     for (int marker = 1; marker <= kMarkers; ++marker)
         reels.lin[marker]->setShown(true);
@@ -223,7 +210,6 @@ void SpinChain::drawReels()
 bool SpinChain::evaluatespin()
 {
     Machine& machine = m_p.machine;
-    const VexoTimers& timers = m_p.timers;
 
     // Stage 1: the result state starts afresh.
     m_p.pacer.yield();
@@ -256,23 +242,15 @@ bool SpinChain::evaluatespin()
     animateReels();
 
     // Stage 6.
-    timers.tmrtick->on();
+    m_p.watchers.reelsStopped();
     if (!machine.freespinmode()) {
         m_p.sounds.play(winSound(machine.thiswin()));
         m_p.pacer.yield();
-        if (m_p.autoplay.isOn())
-            timers.tmrautospin->on();
         m_p.pacer.yield();
     }
 
-    // Stage 7: the presentation timers, each part of it starting its own show of the result.
-    m_p.presentation.resultShown(m_result);
-    if (machine.freespinmode())
-        timers.timerwild->on();
-    if (m_result.draw.specialcount > 1)
-        timers.Timerscatters->on();
-    timers.Timer4->on();
-    timers.tmrlineflash->on();
+    // Stage 7: the presentation, each part of it starting its own show of the result.
+    m_p.watchers.resultShown(m_result);
 
     // Stages 8 and 9.
     if (m_result.draw.specialcount >= 3)
@@ -330,21 +308,12 @@ void SpinChain::playStopSound(int reel)
 void SpinChain::normalEnd()
 {
     Machine& machine = m_p.machine;
-    TopDisplay& meters = m_p.meters;
 
-    // The win goes into the credit as the spin ends.
-    if (machine.thiswin() < 1) {
-        setCaption(meters.LABWIN, QStringLiteral("No Win"));
-        setCaption(meters.lblwin, QString());
-    } else {
-        m_p.timers.Timerwincounter->on();
-    }
+    m_p.watchers.spinEnded();
     if (machine.thiswin() > 0 && machine.freespinstotal() < 1 && !m_p.autoplay.isOn()) {
         machine.offerGamble();
         m_p.bar.doublebutton->setEnabled(machine.gambleOffered());
     }
-    m_p.keyboard.setKeypreview(true);
-    m_p.autoplay.resetTickcount();
     m_p.bar.btnoptions->setEnabled(true);
 }
 

@@ -9,7 +9,6 @@ namespace vexo {
 class Autoplay;
 class FreeSpins;
 class ImageList;
-class Keyboard;
 class Machine;
 class MessageBox;
 class Pacer;
@@ -21,12 +20,11 @@ struct Banners;
 struct ButtonBar;
 struct ReelArea;
 struct TopDisplay;
-struct VexoTimers;
 
 // Every spin, paid or free: the press of a hidden bet button, the lock, the reel draw, the evaluation
 // with its booking and payout control, the reel animation, the presentation and the unlock. It keeps the
-// spin's result, tells the parts that show it where a spin and its result begin, and tells the free-spin
-// series where a spin awards or plays one.
+// spin's result, tells the watchers the moments of the spin, and tells the free-spin series where a spin
+// awards or plays one.
 class SpinChain {
 public:
     // The parts of the main window it works on.
@@ -36,7 +34,6 @@ public:
         TopDisplay& meters;
         ButtonBar& bar;
         Banners& banners;
-        const VexoTimers& timers;
         SoundBank& sounds;
         Pacer& pacer;
         PaylineSegments& segments;
@@ -45,8 +42,7 @@ public:
         MessageBox& messages;
         FreeSpins& series;
         Autoplay& autoplay;
-        Keyboard& keyboard;
-        SpinWatcher& presentation;
+        SpinWatcher& watchers;
         EventEntry& entry;
     };
     explicit SpinChain(const Parts& parts);

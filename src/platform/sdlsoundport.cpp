@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <dlfcn.h>
 #include <malloc.h>
@@ -11,6 +13,8 @@
 
 namespace vexo {
 namespace {
+Q_LOGGING_CATEGORY(lcSound, "vavur_vexo.sound")
+
 constexpr int kChannel = 0;
 constexpr int kLastSoundGraceMs = 300;
 constexpr auto kPlayingRecheck = std::chrono::milliseconds(100);
@@ -23,6 +27,7 @@ struct SdlSoundPort::Mixer {
     void* library = nullptr;
     bool loaded = false;
     decltype(&SDL_Quit) Quit = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
@@ -49,14 +54,15 @@ struct SdlSoundPort::Mixer {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             return function != nullptr;
         };
-        loaded = find(Quit, "SDL_Quit") && find(TLSCleanup, "SDL_TLSCleanup") &&
-                 find(InitSubSystem, "SDL_InitSubSystem") && find(QuitSubSystem, "SDL_QuitSubSystem") &&
-                 find(RWFromConstMem, "SDL_RWFromConstMem") && find(Delay, "SDL_Delay") &&
-                 find(Realloc, "SDL_realloc") && find(OpenAudioDevice, "Mix_OpenAudioDevice") &&
-                 find(QuerySpec, "Mix_QuerySpec") && find(AllocateChannels, "Mix_AllocateChannels") &&
-                 find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(PlayChannelTimed, "Mix_PlayChannelTimed") &&
-                 find(HaltChannel, "Mix_HaltChannel") && find(Playing, "Mix_Playing") &&
-                 find(FreeChunk, "Mix_FreeChunk") && find(CloseAudio, "Mix_CloseAudio");
+        loaded = find(Quit, "SDL_Quit") && find(GetError, "SDL_GetError") &&
+                 find(TLSCleanup, "SDL_TLSCleanup") && find(InitSubSystem, "SDL_InitSubSystem") &&
+                 find(QuitSubSystem, "SDL_QuitSubSystem") && find(RWFromConstMem, "SDL_RWFromConstMem") &&
+                 find(Delay, "SDL_Delay") && find(Realloc, "SDL_realloc") &&
+                 find(OpenAudioDevice, "Mix_OpenAudioDevice") && find(QuerySpec, "Mix_QuerySpec") &&
+                 find(AllocateChannels, "Mix_AllocateChannels") && find(LoadWAV_RW, "Mix_LoadWAV_RW") &&
+                 find(PlayChannelTimed, "Mix_PlayChannelTimed") && find(HaltChannel, "Mix_HaltChannel") &&
+                 find(Playing, "Mix_Playing") && find(FreeChunk, "Mix_FreeChunk") &&
+                 find(CloseAudio, "Mix_CloseAudio");
         return loaded;
     }
 };
@@ -144,7 +150,16 @@ void SdlSoundPort::ask(const Command& command)
 void SdlSoundPort::work()
 {
     const Mixer& mix = *m_mixer;
-    bool usable = m_mixer->load() && mix.InitSubSystem(SDL_INIT_AUDIO) == 0;
+    bool usable = m_mixer->load();
+    if (!usable) {
+        const char* why = dlerror();
+        qCWarning(lcSound, "no sound: SDL_mixer could not be loaded: %s",
+                  why ? why : "a function is missing");
+    }
+    if (usable && mix.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCWarning(lcSound, "no sound: SDL's audio could not start: %s", mix.GetError());
+        usable = false;
+    }
     if (usable && !openDevice()) {
         mix.QuitSubSystem(SDL_INIT_AUDIO);
         usable = false;
@@ -212,8 +227,13 @@ bool SdlSoundPort::openDevice()
     const Mixer& mix = *m_mixer;
     // Every sound of the game is mono: mixed as such, each one converted takes half the memory, and SDL
     // spreads the channel over the device's own.
-    if (mix.OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0)
+    if (mix.OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+        // Tried again at every sound: said once until the device opens again.
+        if (!std::exchange(m_openFailureLogged, true))
+            qCWarning(lcSound, "the sound device could not be opened: %s", mix.GetError());
         return false;
+    }
+    m_openFailureLogged = false;
     mix.AllocateChannels(1);
     int frequency = 0;
     int channels = 0;

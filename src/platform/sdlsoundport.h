@@ -18,7 +18,8 @@ namespace vexo {
 // converting each image to the device's format the first time it is played. A sound asked for before it
 // is ready plays as soon as it is, unless a newer one came first. The device is closed when nothing has
 // played for a moment (SDL would otherwise wake many times a second to mix silence) and opened again for
-// the next sound. Without the libraries or an audio device the game is silent.
+// the next sound. Without the libraries or an audio device the game is silent, and says why in the log
+// (category vavur_vexo.sound).
 class SdlSoundPort final : public SoundPort {
 public:
     // Sounds follow one another closely while the game is played: the device stays open that long after
@@ -69,6 +70,7 @@ private:
     // The worker's own until it ends.
     std::map<int, Mix_Chunk*> m_chunks; // converted to m_format
     bool m_open = false;
+    bool m_openFailureLogged = false;
     int m_frequency = 0;
     int m_bytesPerFrame = 0;
     quint16 m_format = 0;

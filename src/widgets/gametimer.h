@@ -16,7 +16,6 @@ public:
     void on();
     void off();
     bool isOn() const { return m_timer.isActive(); }
-    int interval() const { return m_timer.interval(); }
 
     // Ticks as the event loop would, if the timer is on.
     void tickNow();

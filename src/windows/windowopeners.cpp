@@ -3,10 +3,10 @@
 #include "common/machine.h"
 #include "common/soundbank.h"
 #include "game/autoplay.h"
+#include "game/coinslot.h"
 #include "game/evententry.h"
 #include "game/vexocontrols.h"
 #include "game/windowhost.h"
-#include "widgets/gametimer.h"
 #include "windows/aboutvexo.h"
 #include "windows/frmvexooptions.h"
 #include "windows/vexopays.h"
@@ -56,7 +56,7 @@ void WindowOpeners::mnuviewpaytable_Click()
 void WindowOpeners::btnoptions_MouseDown()
 {
     m_p.bar.btnoptions->setShown(false);
-    if (!m_p.machine.mayOpenOptions(m_p.autoplay.isOn(), m_p.tmrcoins.isOn()))
+    if (!m_p.machine.mayOpenOptions(m_p.autoplay.isOn(), m_p.coins.dropping()))
         return;
     // The last window is still inside one of its handlers (its slot switch yields): it cannot go yet.
     if (m_options && m_options->busy())

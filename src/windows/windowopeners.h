@@ -8,8 +8,8 @@ namespace vexo {
 
 class AboutVexo;
 class Autoplay;
+class CoinSlot;
 class FrmVexoOptions;
-class GameTimer;
 class Machine;
 class SoundBank;
 class VexoPays;
@@ -31,7 +31,7 @@ public:
         ButtonBar& bar;
         MenuControls& menu;
         Banners& banners;
-        const GameTimer& tmrcoins;
+        const CoinSlot& coins;
         SoundBank& sounds;
         const Ports& ports;
         EventEntry& entry;

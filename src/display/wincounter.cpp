@@ -5,6 +5,7 @@
 #include "common/spinresult.h"
 #include "common/wintables.h"
 #include "game/evententry.h"
+#include "game/freespins.h"
 #include "game/pacer.h"
 #include "game/vexocontrols.h"
 #include "widgets/gametimer.h"
@@ -34,7 +35,7 @@ void WinCounter::Timerwincounter_Timer()
         forget();
         m_p.banners.takewin->setEnabled(false);
         m_p.pacer.yield();
-        m_p.Timerrespin.on();
+        m_p.series.countedUp();
         return;
     }
 
@@ -65,11 +66,46 @@ void WinCounter::paidSpinPressed()
     m_wincounted = 0;
 }
 
+void WinCounter::showStopped()
+{
+    // A free spin leaves the meter to the hand-over of the last one.
+    if (!m_p.machine.freespinmode())
+        m_p.Timerwincounter.off();
+}
+
 void WinCounter::resultShown(const SpinResult& result)
 {
     // A win is counted from one coin on.
     if (result.pays.win > 0)
         m_winstep = 1;
+}
+
+void WinCounter::spinEnded()
+{
+    // A win is counted up into the meter; in a series the meter shows the totals.
+    if (m_p.machine.freespinmode() || m_p.machine.thiswin() >= 1) {
+        m_p.Timerwincounter.on();
+        return;
+    }
+    setCaption(m_p.meters.LABWIN, QStringLiteral("No Win"));
+    setCaption(m_p.meters.lblwin, QString());
+}
+
+void WinCounter::seriesAwarded()
+{
+    m_p.Timerwincounter.off();
+}
+
+void WinCounter::seriesCollected()
+{
+    forget();
+}
+
+void WinCounter::showPaused(Pause by)
+{
+    // The gamble shows the amount at risk instead.
+    if (by == Pause::gamble)
+        m_p.Timerwincounter.off();
 }
 
 } // namespace vexo

@@ -7,6 +7,7 @@
 
 namespace vexo {
 
+class FreeSpins;
 class GameTimer;
 class Machine;
 class Pacer;
@@ -23,20 +24,26 @@ public:
         TopDisplay& meters;
         Banners& banners;
         GameTimer& Timerwincounter;
-        GameTimer& Timerrespin;
+        FreeSpins& series;
         Pacer& pacer;
         EventEntry& entry;
     };
     explicit WinCounter(const Parts& parts);
 
     void Timerwincounter_Timer();
-    // A series total went into the credit and stands in the meter: nothing is left to count.
-    void forget();
 
     void paidSpinPressed() override;
+    void showStopped() override;
     void resultShown(const SpinResult& result) override;
+    void spinEnded() override;
+    void seriesAwarded() override;
+    void seriesCollected() override;
+    void showPaused(Pause by) override;
 
 private:
+    // Nothing is left to count: a series total stands in the meter.
+    void forget();
+
     Parts m_p;
     EntryConnections m_connections;
     qint32 m_wincounted = 0; // shown so far
