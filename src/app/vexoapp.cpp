@@ -16,7 +16,10 @@
 #include "game/restclock.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
+#include "widgets/resourcepages.h"
 #include "windows/windowopeners.h"
+
+#include <QTimer>
 
 namespace vexo {
 
@@ -174,6 +177,11 @@ VexoApp::~VexoApp() = default;
 void VexoApp::start()
 {
     m_window->Form_Load();
+    // What the start read of the program's resources (the pictures, the sounds' sizes, and the pages the
+    // system read in around them) is let go once the start is over, off the first frame's path: what play
+    // reads later is read again from the program's file.
+    constexpr int kStartOverMs = 1000;
+    QTimer::singleShot(kStartOverMs, m_window.get(), [] { letGoOfResources(QStringLiteral(":/")); });
 }
 
 void VexoApp::terminate()

@@ -1,5 +1,7 @@
 #include "picturefile.h"
 
+#include "resourcepages.h"
+
 #include <QImageReader>
 #include <QResource>
 
@@ -52,10 +54,13 @@ QImage storedPixels(const QString& file)
     if (!rows)
         return {};
     // Copied out of the program's pages: a picture over memory it does not own is read-only, and the first
-    // writable access to it, wherever it comes from, would copy it whole on the spot.
-    return QImage(rows, header.width, header.height, qsizetype(header.width) * 4,
-                  QImage::Format(header.format))
-        .copy();
+    // writable access to it, wherever it comes from, would copy it whole on the spot. The pages the copy
+    // was read from are not read again (3.5 MB for the first frame).
+    const qsizetype bytesPerLine = qsizetype(header.width) * 4;
+    QImage copy =
+        QImage(rows, header.width, header.height, bytesPerLine, QImage::Format(header.format)).copy();
+    letGoOfPages(rows, qint64(bytesPerLine) * header.height);
+    return copy;
 }
 
 QImage readPicture(const QString& file)
@@ -64,7 +69,12 @@ QImage readPicture(const QString& file)
         return stored;
     QImageReader reader(file);
     asPng(reader);
-    return reader.read();
+    QImage picture = reader.read();
+    // Once decoded, the file is not read again.
+    if (const QResource resource(file);
+        file.startsWith(QLatin1Char(':')) && resource.compressionAlgorithm() == QResource::NoCompression)
+        letGoOfPages(resource.data(), resource.size());
+    return picture;
 }
 
 QSize pictureSize(const QString& file)

@@ -12,7 +12,8 @@ namespace vexo {
 //
 // The pictures of the first frame are compiled in a second time as their pixels (the same name with
 // ".pixels" for ".png"), as a pixmap on a screen of 32-bit colour holds them: copied out as they are,
-// they cost nothing to decode at start-up.
+// they cost nothing to decode at start-up. Either way, once a picture is read, the program's pages it was
+// read from are let go.
 QImage readPicture(const QString& file);
 // From the file's header, without decoding the picture.
 QSize pictureSize(const QString& file);
