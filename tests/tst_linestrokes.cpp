@@ -1,7 +1,7 @@
 // A payline on the main window is painted exactly as its strokes drawn straight onto the window's
-// background would show: every line, on and off, with the reels shown and in the pay-line view where
-// they are put away. The window is grabbed as it painted itself, after the repaint a change asks for and
-// after a repaint of the whole window.
+// background would show: every line, on, off and on again after a hide, with the reels shown and in the
+// pay-line view where they are put away. The window is grabbed as it painted itself, after the repaint a
+// change asks for and after a repaint of the whole window.
 
 #include "common/paylinedrawing.h"
 #include "fakes.h"
@@ -103,10 +103,20 @@ void TestLineStrokes::linesShowAsStrokedOnTheBackground()
     paintChanges();
     DirectStrokes direct(g);
 
+    // Off after on; and on again once the lines were hidden, which lets go of what its first showing kept.
+    const struct {
+        const char* name;
+        bool hiddenFirst;
+        bool on;
+    } steps[] = {{"on", false, true}, {"off", false, false}, {"on again after a hide", true, true}};
     for (int line = 1; line <= kPaylines; ++line)
-        for (bool on : {true, false}) {
-            const QString what = QStringLiteral("line %1 %2").arg(line).arg(on ? "on" : "off");
-            g.segments().draw(line, on);
+        for (const auto& step : steps) {
+            const QString what = QStringLiteral("line %1 %2").arg(line).arg(QLatin1String(step.name));
+            if (step.hiddenFirst) {
+                g.segments().hide();
+                paintChanges();
+            }
+            g.segments().draw(line, step.on);
             paintChanges();
             const QImage changed = shown();
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include <malloc.h>
+
 namespace vexo {
 namespace {
 
@@ -96,6 +98,16 @@ void PaylineSegments::hide()
     for (int i = 1; i <= kSegments; ++i)
         m_segments[i].visible = false;
     m_surface.update(changed);
+    // The show of the lines drawn so far has ended (a new spin, the payline view opened or left): their
+    // pieces are drawn again when they next show, rather than kept for good (2.8 MB for all 25 lines). Their
+    // pages go back to the system, which the allocator would keep among the pages still in use.
+    bool letGo = false;
+    for (Drawn& drawn : m_drawn) {
+        letGo = letGo || !drawn.pieces.empty();
+        drawn.pieces = {};
+    }
+    if (letGo)
+        malloc_trim(0);
 }
 
 bool PaylineSegments::lineShown() const
@@ -127,15 +139,17 @@ void PaylineSegments::stroke(QPainter& painter) const
 
 const std::vector<PaylineSegments::Piece>& PaylineSegments::pieces()
 {
-    std::vector<Piece>& pieces = m_drawn[m_line].pieces;
-    if (!pieces.empty())
-        return pieces;
-    // The surface as it is painted with the line shown, of the size and in the format of the window's
-    // own: the strokes blend with the ground and are clipped as they are on the window.
-    QImage surface(m_surface.size(), QImage::Format_ARGB32_Premultiplied);
+    Drawn& drawn = m_drawn[m_line];
+    if (!drawn.pieces.empty())
+        return drawn.pieces;
+    // The surface as it is painted with the line shown, in the format of the window's own, over the bounds
+    // of the line's area alone: the strokes blend with the ground as they do on the window, and a whole
+    // window's image (2 MB) would be made for the pixels of a few pieces.
+    const QRect bounds = drawn.area.boundingRect();
+    QImage surface(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&surface);
-    // Only the pixels of the pieces are kept.
-    m_ground(painter, m_drawn[m_line].area.boundingRect());
+    painter.translate(-bounds.topLeft());
+    m_ground(painter, bounds);
     painter.setClipping(false);
     stroke(painter);
     painter.end();
@@ -143,11 +157,11 @@ const std::vector<PaylineSegments::Piece>& PaylineSegments::pieces()
         if (m_segments[i].visible)
             for (const QRect& place : strokeArea(m_segments[i])) {
                 // The ground is opaque: the pixels are copied as they are, not blended.
-                QImage pixels = surface.copy(place);
+                QImage pixels = surface.copy(place.translated(-bounds.topLeft()));
                 pixels.reinterpretAsFormat(QImage::Format_RGB32);
-                pieces.push_back({place, std::move(pixels)});
+                drawn.pieces.push_back({place, std::move(pixels)});
             }
-    return pieces;
+    return drawn.pieces;
 }
 
 void PaylineSegments::paint(QPainter& painter, const QRegion& region)

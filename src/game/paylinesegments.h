@@ -36,6 +36,7 @@ public:
     void draw(int line, bool visible);
     // An opaque child of the surface that hides the segments where it lies while it is shown.
     void liesUnder(const QWidget& cover);
+    // No line shows, and the pixels kept for the lines shown so far are let go.
     void hide();
     // Over the ground already painted in the region.
     void paint(QPainter& painter, const QRegion& region);
@@ -65,7 +66,8 @@ private:
     Ground m_ground;
     int m_line = 0; // whose segments these are
     std::array<LineSegment, 7> m_segments{};
-    std::array<Drawn, 26> m_drawn{}; // by line: its area from its first draw, its pieces from its first paint
+    // By line: its area from its first draw, its pieces from its first paint until the lines are hidden.
+    std::array<Drawn, 26> m_drawn{};
     const QWidget* m_cover = nullptr;
 };
 
