@@ -3,7 +3,8 @@
 #   bash tools/bench.sh
 # Builds what it needs in build-bench, then runs under an Xvfb of its own (BENCH_DISPLAY=:N picks its
 # number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15). The
-# start-up pairs run twice: on every core of the machine, then on two of them, as on a small machine.
+# start-up pairs run twice: on every core the bench was given, then on the first two of them, as on a small
+# machine (taskset -c 6,7 bash tools/bench.sh runs the whole bench on cores 6 and 7).
 # The game runs with a sound device open, as on every desktop: SDL's dummy driver stands in for a sound
 # card, so the figures do not depend on this machine's and nothing is heard. The whole run takes about a
 # quarter of an hour, most of it the 500 spins.
@@ -37,7 +38,9 @@ export DISPLAY=":$(head -n1 "$scratch/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$scratch/config"
 export SDL_AUDIODRIVER=dummy
-echo "bench: $(nproc) cores, Xvfb $DISPLAY, $build ($(grep -m1 CMAKE_BUILD_TYPE "$build/CMakeCache.txt" | cut -d= -f2)), sound device: SDL $SDL_AUDIODRIVER"
+# Its CPU is measured beside the game's: it draws what the game asks for.
+export BENCH_XSERVER_PID=$xvfb
+echo "bench: $(nproc) cores ($(taskset -pc $$ | sed 's/.*: //')), Xvfb $DISPLAY, $build ($(grep -m1 CMAKE_BUILD_TYPE "$build/CMakeCache.txt" | cut -d= -f2)), sound device: SDL $SDL_AUDIODRIVER"
 # Other work on the machine shows in every figure but the instruction-bound ones.
 echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
@@ -47,18 +50,13 @@ startup=("$build/tools/bench/bench_startup" "${BENCH_PAIRS:-15}")
 programs=("$build/tools/bench/bench_barewindow" "$build/vavur_vexo")
 "${startup[@]}" 1.10 "${programs[@]}" || failed=1
 echo
-taskset -c 0,1 "${startup[@]}" 1.30 "${programs[@]}" || failed=1
+"${startup[@]}" 1.30 "${programs[@]}" 2 || failed=1
 echo
-"$build/tools/bench/bench_driver" 2>"$scratch/driver.log" || {
+"$build/tools/bench/bench_driver" "${programs[0]}" 2>"$scratch/driver.log" || {
   code=$?
   failed=1
   [ "$code" -eq 1 ] || cat "$scratch/driver.log" >&2
 }
-echo
-# The floor under the win figure: what the toolkit and the X server cost a window for the same repaints.
-echo "for comparison, the bare window repainting two small areas every 150 ms, as a win's flashing lines do"
-echo "(process CPU on $(nproc) cores, middle of three windows of 3 s)"
-printf "  %-34s %8s %%\n" "CPU" "$("${programs[0]}" --blink 2>/dev/null || echo "?")"
 echo
 echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 if [ "$failed" -eq 0 ]; then

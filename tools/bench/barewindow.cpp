@@ -1,41 +1,76 @@
 // The anchors of two figures, a bare window of the game's size, shown as the game's is:
-//   bench_barewindow           times the start-up to its first complete paint;
-//   bench_barewindow --blink   repaints two small areas every 150 ms, as a win's flashing lines do, and
-//                              prints its CPU in percent of one core, measured as the game's is.
+//   bench_barewindow                    times the start-up to its first complete paint;
+//   bench_barewindow --repaint <paints> repaints with plain fills the areas a log of the game's paints gives,
+//       at the moments it gives, round after round, and prints its CPU and the X server's in percent of one
+//       core, measured as the game's is. The log's first line is the milliseconds it covers; then a line a
+//       paint: its moment in milliseconds, then its rectangles, x, y, width and height, all separated by
+//       spaces.
 #include "widgets/startupprobe.h"
 
 #include "measures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-constexpr int kTickMs = 150;
-constexpr int kQuietMs = 3000;
-
 class BareWindow : public QWidget {
 public:
-    bool blinking = false;
+    bool repainting = false;
     bool lit = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         // Timing the start-up, it is a plain widget.
-        if (!blinking)
+        if (!repainting)
             return;
         QPainter painter(this);
-        painter.fillRect(event->rect(), lit ? Qt::yellow : Qt::darkBlue);
+        for (const QRect& rect : event->region())
+            painter.fillRect(rect, lit ? Qt::yellow : Qt::darkBlue);
     }
 };
+
+struct Paints {
+    struct Paint {
+        double atMs = 0;
+        QRegion region;
+    };
+    double roundMs = 0;
+    std::vector<Paint> paints;
+};
+
+Paints readPaints(const QString& file)
+{
+    QFile log(file);
+    Paints read;
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return read;
+    read.roundMs = log.readLine().trimmed().toDouble();
+    while (!log.atEnd()) {
+        const QList<QByteArray> numbers = log.readLine().simplified().split(' ');
+        Paints::Paint paint{numbers[0].toDouble(), {}};
+        for (qsizetype n = 1; n + 3 < numbers.size(); n += 4)
+            paint.region += QRect(numbers[n].toInt(), numbers[n + 1].toInt(), numbers[n + 2].toInt(),
+                                  numbers[n + 3].toInt());
+        if (paint.atMs >= 0 && paint.atMs < read.roundMs && !paint.region.isEmpty())
+            read.paints.push_back(paint);
+    }
+    return read;
+}
 
 // Lets the window's events run for the milliseconds given.
 void runEvents(int ms)
@@ -45,19 +80,32 @@ void runEvents(int ms)
     loop.exec();
 }
 
-// As the driver takes the game's: after a quiet start, the middle one of three windows of 3 s.
-double blinkingCpuPercent(BareWindow& window)
+// As the driver takes the game's, the middle one of three windows of 3 s, after a first round: the windows
+// then see the paints the game's saw.
+bench::CpuShare repaintingCpu(BareWindow& window, const Paints& log)
 {
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, &window, [&window] {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer next;
+    next.setSingleShot(true);
+    next.setTimerType(Qt::PreciseTimer);
+    size_t paint = 0;
+    double round = 0; // its start on the clock
+    const auto waitForPaint = [&] {
+        next.start(std::max(0, int(std::lround(round + log.paints[paint].atMs - double(clock.elapsed())))));
+    };
+    QObject::connect(&next, &QTimer::timeout, &window, [&] {
         window.lit = !window.lit;
-        window.update(QRect(100, 250, 600, 10));
-        window.update(QRect(10, 240, 40, 25));
+        window.update(log.paints[paint].region);
+        if (++paint == log.paints.size()) {
+            paint = 0;
+            round += log.roundMs;
+        }
+        waitForPaint();
     });
-    tick.start(kTickMs);
-    runEvents(kQuietMs);
-    return bench::cpuPercent(runEvents);
+    waitForPaint();
+    runEvents(int(std::lround(log.roundMs)));
+    return bench::cpuShare(runEvents);
 }
 
 } // namespace
@@ -67,14 +115,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     BareWindow window;
     window.setFixedSize(820, 602);
-    const bool blink = argc > 1 && std::strcmp(argv[1], "--blink") == 0;
-    window.blinking = blink;
-    if (!blink)
+    const bool repaint = argc == 3 && std::strcmp(argv[1], "--repaint") == 0;
+    Paints log;
+    if (repaint) {
+        log = readPaints(QString::fromLocal8Bit(argv[2]));
+        if (log.paints.empty()) {
+            std::fprintf(stderr, "bench_barewindow: no paints to repeat in %s\n", argv[2]);
+            return 2;
+        }
+    }
+    window.repainting = repaint;
+    if (!repaint)
         vexo::watchStartup(&window);
     window.move(0, 0);
     window.show();
-    if (blink) {
-        std::printf("%.2f\n", blinkingCpuPercent(window));
+    if (repaint) {
+        const bench::CpuShare share = repaintingCpu(window, log);
+        std::printf("%.3f %.3f\n", share.own, share.server);
         return 0;
     }
     return app.exec();

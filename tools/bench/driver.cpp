@@ -1,11 +1,13 @@
 // The real game on the real ports, played as a player plays it: presses on its window at the places of its
 // controls, its timers running by themselves, a sound device (SDL's dummy driver, which tools/bench.sh
 // selects, stands in for a sound card). Measured: CPU at rest, with the sound device closed, and in the
-// seconds after a sound, while it stays open; CPU with a win left on screen; resident memory after the
-// start and after 500 spins that include a free-spin series; the game's CPU for one reel frame; every reel
-// speed's spin against its nominal pauses; one write of the record and the evaluation of every stop
-// combination. The settings file (a temporary one), the message boxes (answered unseen) and the draw
-// (seeded, with a series and a win forced at set spins) are the bench's own.
+// seconds after a sound, while it stays open; CPU with a win left on screen, against the bare window
+// repainting the areas the game painted at each tick of it; resident memory after the start and after 300
+// and 500 spins that include a free-spin series; the game's CPU for one reel frame; every reel speed's spin
+// against its nominal pauses; one write of the record and the evaluation of every stop combination. The
+// settings file (a temporary one), the message boxes (answered unseen) and the draw (seeded, with a series
+// and a win forced at set spins) are the bench's own.
+//   bench_driver <bare window program>
 #include "app/vexoapp.h"
 #include "common/playerrecord.h"
 #include "common/reelanimation.h"
@@ -23,6 +25,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPaintEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,13 +49,15 @@ namespace {
 
 constexpr double kIdleCpuBudget = 0.15;      // percent of one core
 constexpr double kAfterSoundCpuBudget = 0.5; // percent of one core
-constexpr double kWinShownCpuBudget = 0.25;  // percent of one core
-constexpr double kStartMemoryBudget = 55;    // MB resident
-constexpr double kSpinsMemoryBudget = 60;    // MB resident
+constexpr double kWinShownBudget = 1.2;      // of the bare window's CPU for the same repaints
+constexpr double kStartMemoryBudget = 43;    // MB resident
+constexpr double kSpinsMemoryBudget = 52;    // MB resident
+constexpr double kFlatMemoryBudget = 0.5;    // MB more after the last spin than after kFlatSpins
 constexpr double kFrameCpuBudgetMs = 0.25;
 constexpr double kSpinBudget = 1.10; // of the nominal pauses
 constexpr int kSpinsPerSpeed = 5;
 constexpr int kSpins = 500;
+constexpr int kFlatSpins = 300;
 constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the frames
 constexpr int kWinSpin = 30;        // leaves a win on screen
 constexpr int kSeriesSpin = 100;    // awards a free-spin series
@@ -191,6 +197,83 @@ const char* verdict(bool ok)
     return ok ? "ok" : "OVER";
 }
 
+// The areas of a window painted while the log runs, in the window's coordinates, its children's included, and
+// when: the paints of one tick of an animation come within a few milliseconds and make one entry. The log
+// costs the process it measures: each paint is noted as it comes and the entries are put together afterwards.
+class PaintLog final : public QObject {
+public:
+    struct Paint {
+        double atMs = 0; // since the log started
+        QRegion region;
+    };
+
+    explicit PaintLog(const QWidget& window) : m_window(window), m_start(clockNs())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+
+    double ms() const { return (clockNs() - m_start) / 1e6; }
+    std::vector<Paint> paints() const
+    {
+        constexpr double kTickMs = 30;
+        std::vector<Paint> paints;
+        for (const Painted& painted : m_painted) {
+            if (paints.empty() || painted.atMs - paints.back().atMs > kTickMs)
+                paints.push_back({painted.atMs, {}});
+            paints.back().region += painted.region.translated(painted.offset);
+        }
+        return paints;
+    }
+
+    // The milliseconds the paints were logged over on the first line, then a line for each: when it came, and
+    // its rectangles, x, y, width and height; numbers separated by spaces.
+    static bool write(const std::vector<Paint>& paints, double ms, const QString& file)
+    {
+        QFile log(file);
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        log.write(QByteArray::number(ms, 'f', 1) + '\n');
+        for (const Paint& paint : paints) {
+            QByteArray line = QByteArray::number(paint.atMs, 'f', 1);
+            for (const QRect& r : paint.region)
+                for (int n : {r.x(), r.y(), r.width(), r.height()})
+                    line += ' ' + QByteArray::number(n);
+            log.write(line + '\n');
+        }
+        return log.flush();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == &m_window)
+            m_painted.push_back(
+                {ms(), widget->mapTo(&m_window, QPoint()), static_cast<QPaintEvent*>(event)->region()});
+        return false;
+    }
+
+private:
+    // A widget's paint, and where the widget stands on the window.
+    struct Painted {
+        double atMs = 0;
+        QPoint offset;
+        QRegion region;
+    };
+
+    const QWidget& m_window;
+    const qint64 m_start;
+    std::vector<Painted> m_painted;
+};
+
+QString percentOrUnknown(double percent)
+{
+    return percent < 0 ? QStringLiteral("?") : QString::number(percent, 'f', 2);
+}
+
 struct Bench {
     BenchSleeper sleeper;
     BenchRng rng;
@@ -205,9 +288,13 @@ struct Bench {
     QWidget* betFace = nullptr;
     int over = 0;
 
+    bench::CpuShare winShare;
+    std::vector<PaintLog::Paint> winPaints;
+    double winPaintsMs = 0;
+
     bool check(double value, double budget)
     {
-        const bool ok = value < budget;
+        const bool ok = value <= budget;
         over += !ok;
         return ok;
     }
@@ -278,12 +365,12 @@ struct Bench {
     void idle()
     {
         runEvents(kQuietAfterMs);
-        const double percent = bench::cpuPercent(runEvents);
+        const double percent = bench::cpuShare(runEvents).own;
         const double resident = statusMb("VmRSS");
         std::printf(
-            "at rest after the start, sound device closed: nothing played for %d s (process CPU on %d "
-            "cores, middle of three windows of 3 s)\n",
-            kQuietAfterMs / 1000, bench::cores());
+            "at rest after the start, sound device closed: nothing played for %d s (process CPU on %s, "
+            "middle of three windows of 3 s)\n",
+            kQuietAfterMs / 1000, bench::coresNamed().c_str());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kIdleCpuBudget,
                     verdict(check(percent, kIdleCpuBudget)));
         std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "resident memory", resident,
@@ -302,13 +389,13 @@ struct Bench {
             rng.setStops(quiet);
             spin();
             rng.clearStops();
-            percents.push_back(bench::cpuPercentOver(kAfterSoundMs, runEvents));
+            percents.push_back(bench::cpuShareOver(kAfterSoundMs, runEvents).own);
         }
         const double percent = bench::median(percents);
         std::printf(
-            "after a sound, sound device open: the %.1f s after a spin without a win (process CPU on %d "
-            "cores, middle of three spins)\n",
-            kAfterSoundMs / 1000.0, bench::cores());
+            "after a sound, sound device open: the %.1f s after a spin without a win (process CPU on %s, "
+            "middle of three spins)\n",
+            kAfterSoundMs / 1000.0, bench::coresNamed().c_str());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent,
                     kAfterSoundCpuBudget, verdict(check(percent, kAfterSoundCpuBudget)));
     }
@@ -328,6 +415,7 @@ struct Bench {
         const auto series =
             findStops([](const ReelDraw& draw, const LinePays&) { return draw.specialcount == 3; });
         bool seriesPlayed = false;
+        double residentAtFlat = 0;
         for (int n = 1; n <= kSpins; ++n) {
             sleeper.takeFrames = n <= kFrameSpins;
             if (n == kWinSpin)
@@ -349,6 +437,10 @@ struct Bench {
                     return false;
                 seriesPlayed = true;
             }
+            if (n == kFlatSpins) {
+                runEvents(1000);
+                residentAtFlat = statusMb("VmRSS");
+            }
         }
         sleeper.takeFrames = false;
         runEvents(1000);
@@ -357,6 +449,10 @@ struct Bench {
                     seriesPlayed ? " and a free-spin series" : " (no series came: the figure misses one)");
         std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "now", resident, kSpinsMemoryBudget,
                     verdict(check(resident, kSpinsMemoryBudget) && seriesPlayed));
+        const double grown = resident - residentAtFlat;
+        std::printf("  %-34s %8.1f MB   %+.1f MB since, budget %+.1f MB   %s\n",
+                    qPrintable(QStringLiteral("after %1 spins").arg(kFlatSpins)), residentAtFlat, grown,
+                    kFlatMemoryBudget, verdict(check(grown, kFlatMemoryBudget)));
         std::printf("  %-34s %8.1f MB\n", "highest", statusMb("VmHWM"));
         return true;
     }
@@ -378,15 +474,56 @@ struct Bench {
                     ns[ns.size() / 2] / 1e6, ns[ns.size() * 99 / 100] / 1e6, ns.back() / 1e6);
     }
 
+    // Measured now, compared once the game has closed (floor()).
     void winShown()
     {
         runEvents(kQuietAfterMs);
-        const double percent = bench::cpuPercent(runEvents);
-        std::printf("a win left on screen, its lines flashing, sound device closed (process CPU on %d cores, "
-                    "middle of three windows of 3 s)\n",
-                    bench::cores());
-        std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kWinShownCpuBudget,
-                    verdict(check(percent, kWinShownCpuBudget)));
+        PaintLog log(*window);
+        winShare = bench::cpuShare(runEvents);
+        winPaints = log.paints();
+        winPaintsMs = log.ms();
+    }
+
+    // The floor under the win figure: the bare window repaints, as plain fills, the areas the game painted
+    // while the win flashed, at the moments it painted them. What the toolkit and the X server cost for that,
+    // the game pays too; above it is the game's own work.
+    void floor(const QString& bareProgram, const QString& folder)
+    {
+        const QString file = folder + QStringLiteral("/paints");
+        QProcess bare;
+        if (PaintLog::write(winPaints, winPaintsMs, file))
+            bare.start(bareProgram, {QStringLiteral("--repaint"), file});
+        const QStringList figures =
+            bare.waitForFinished(60000) && bare.exitCode() == 0
+                ? QString::fromLatin1(bare.readAllStandardOutput()).split(QLatin1Char(' '))
+                : QStringList();
+        if (figures.size() != 2) {
+            std::fprintf(stderr, "bench_driver: the bare window gave no figures\n");
+            ++over;
+            return;
+        }
+        const bench::CpuShare floor{figures[0].toDouble(), figures[1].toDouble()};
+        qint64 pixels = 0;
+        for (const PaintLog::Paint& paint : winPaints)
+            for (const QRect& r : paint.region)
+                pixels += qint64(r.width()) * r.height();
+        std::printf(
+            "a win left on screen, its lines flashing, sound device closed, against the bare window "
+            "repainting, as plain fills, the areas the game painted at the moments it painted them (%zu "
+            "paints in %.1f s, %lld pixels each); CPU on %s, middle of three windows of 3 s\n",
+            winPaints.size(), winPaintsMs / 1000, winPaints.empty() ? 0 : pixels / qint64(winPaints.size()),
+            bench::coresNamed().c_str());
+        std::printf("  %-34s %8s     %8s     %8s\n", "", "process", "X server", "sum");
+        const auto row = [](const char* what, const bench::CpuShare& share) {
+            std::printf("  %-34s %8.2f %%   %8s %%   %8.2f %%\n", what, share.own,
+                        qPrintable(percentOrUnknown(share.server)), share.sum());
+        };
+        row("vavur_vexo", winShare);
+        row("bare window, the same repaints", floor);
+        const double ratio = winShare.own / floor.own;
+        std::printf("  %-34s %8.2f x    budget %.2f x   %s   (of the sums %.2f x)\n",
+                    "vavur_vexo / bare window", ratio, kWinShownBudget,
+                    verdict(check(ratio, kWinShownBudget)), winShare.sum() / floor.sum());
     }
 
     void spinTime(int speed, const std::vector<double>& ms, const std::vector<int>& pauses)
@@ -460,6 +597,11 @@ int main(int argc, char* argv[])
 {
     // Each figure as soon as it is measured, even through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_driver <bare window program>\n");
+        return 2;
+    }
+    const QString bareProgram = QString::fromLocal8Bit(argv[1]);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
@@ -497,6 +639,7 @@ int main(int argc, char* argv[])
         bench.spinTime(speed, ms, pauses);
     }
     bench.game.reset();
+    bench.floor(bareProgram, folder.path());
 
     recordWrites(folder.path());
     evaluation();

@@ -1,9 +1,10 @@
 // Start-up against the bare window: runs the two programs in alternating pairs and compares the medians
 // of the time from the start of each process to its first complete paint. The extra milliseconds are
 // printed beside the ratio: under load the bare window slows more than the game's own work does, so the
-// ratio alone would shrink. Both run on the cores this program may use (taskset narrows them), and the
-// figures name how many those are.
+// ratio alone would shrink. Both run on the cores this program was given (taskset narrows them), or on the
+// first few of them, and the figures name those cores.
 //   bench_startup <pairs> <budget: the game's time over the bare window's> <bare program> <game program>
+//                 [<cores: how many of the first cores given to run on>]
 #include "measures.h"
 
 #include <algorithm>
@@ -94,11 +95,17 @@ int main(int argc, char* argv[])
 {
     // Each figure as soon as it is measured, even through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc != 5 || std::atoi(argv[1]) < 1 || std::atof(argv[2]) <= 1) {
+    if ((argc != 5 && argc != 6) || std::atoi(argv[1]) < 1 || std::atof(argv[2]) <= 1 ||
+        (argc == 6 && std::atoi(argv[5]) < 1)) {
         std::fprintf(
             stderr,
             "usage: bench_startup <pairs> <budget: the game's time over the bare window's> <bare program> "
-            "<game program>\n");
+            "<game program> [<cores: how many of the first cores given to run on>]\n");
+        return 2;
+    }
+    if (argc == 6 && !bench::keepFirstCores(std::atoi(argv[5]))) {
+        std::fprintf(stderr, "start-up: this program was given fewer than %s cores (%s)\n", argv[5],
+                     bench::coresNamed().c_str());
         return 2;
     }
     const int pairs = std::atoi(argv[1]);
@@ -132,9 +139,9 @@ int main(int argc, char* argv[])
     const double ratio = gameMedian / bareMedian;
     const bool ok = ratio <= budget;
     std::printf(
-        "start-up to the first complete paint on %d cores, medians of %d alternating pairs (load average "
-        "%s at their start)\n",
-        bench::cores(), pairs, load.c_str());
+        "start-up to the first complete paint on %s, medians of %d alternating pairs (load average %s at "
+        "their start)\n",
+        bench::coresNamed().c_str(), pairs, load.c_str());
     std::printf("  %-34s %8.1f ms   (%.1f .. %.1f)\n", "bare Qt window 820 x 602", bareMedian,
                 *std::min_element(bareMs.begin(), bareMs.end()),
                 *std::max_element(bareMs.begin(), bareMs.end()));
