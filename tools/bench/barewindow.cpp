@@ -2,9 +2,9 @@
 //   bench_barewindow                    times the start-up to its first complete paint;
 //   bench_barewindow --repaint <paints> repaints with plain fills the areas a log of the game's paints gives,
 //       at the moments it gives, round after round, and prints its CPU and the X server's in percent of one
-//       core, measured as the game's is. The log's first line is the milliseconds it covers; then a line a
-//       paint: its moment in milliseconds, then its rectangles, x, y, width and height, all separated by
-//       spaces.
+//       core, measured as the game's is, and how many times a second it woke. The log's first line is the
+//       milliseconds it covers; then a line a paint: its moment in milliseconds, then its rectangles, x, y,
+//       width and height, all separated by spaces.
 #include "widgets/startupprobe.h"
 
 #include "measures.h"
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
     window.show();
     if (repaint) {
         const bench::CpuShare share = repaintingCpu(window, log);
-        std::printf("%.3f %.3f\n", share.own, share.server);
+        std::printf("%.3f %.3f %.1f\n", share.own, share.server, share.wakeups);
         return 0;
     }
     return app.exec();

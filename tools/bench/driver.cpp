@@ -61,6 +61,7 @@ constexpr int kFlatSpins = 300;
 constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the frames
 constexpr int kWinSpin = 30;        // leaves a win on screen
 constexpr int kSeriesSpin = 100;    // awards a free-spin series
+constexpr int kWinLogMs = 9000;     // as long as a CPU figure takes: three windows of 3 s
 constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
 // Within the quiet the sound device waits through after the last reel stop's sound before it closes.
 constexpr int kAfterSoundMs = int(std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count()) * 3 / 4;
@@ -198,8 +199,9 @@ const char* verdict(bool ok)
 }
 
 // The areas of a window painted while the log runs, in the window's coordinates, its children's included, and
-// when: the paints of one tick of an animation come within a few milliseconds and make one entry. The log
-// costs the process it measures: each paint is noted as it comes and the entries are put together afterwards.
+// when: the paints of one tick of an animation come within a few milliseconds and make one entry. Each paint
+// is noted as it comes and the entries are put together afterwards; still, the log costs the process it
+// watches, so it runs apart from any measure.
 class PaintLog final : public QObject {
 public:
     struct Paint {
@@ -474,14 +476,18 @@ struct Bench {
                     ns[ns.size() / 2] / 1e6, ns[ns.size() * 99 / 100] / 1e6, ns.back() / 1e6);
     }
 
-    // Measured now, compared once the game has closed (floor()).
+    // Measured now, compared once the game has closed (floor()). The paints are logged first, over as long
+    // as the measure then takes: the log's own work is no part of the game's, and the flash repeats itself.
     void winShown()
     {
         runEvents(kQuietAfterMs);
-        PaintLog log(*window);
+        {
+            PaintLog log(*window);
+            runEvents(kWinLogMs);
+            winPaints = log.paints();
+            winPaintsMs = log.ms();
+        }
         winShare = bench::cpuShare(runEvents);
-        winPaints = log.paints();
-        winPaintsMs = log.ms();
     }
 
     // The floor under the win figure: the bare window repaints, as plain fills, the areas the game painted
@@ -497,12 +503,12 @@ struct Bench {
             bare.waitForFinished(60000) && bare.exitCode() == 0
                 ? QString::fromLatin1(bare.readAllStandardOutput()).split(QLatin1Char(' '))
                 : QStringList();
-        if (figures.size() != 2) {
+        if (figures.size() != 3) {
             std::fprintf(stderr, "bench_driver: the bare window gave no figures\n");
             ++over;
             return;
         }
-        const bench::CpuShare floor{figures[0].toDouble(), figures[1].toDouble()};
+        const bench::CpuShare floor{figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
         qint64 pixels = 0;
         for (const PaintLog::Paint& paint : winPaints)
             for (const QRect& r : paint.region)
@@ -513,10 +519,10 @@ struct Bench {
             "paints in %.1f s, %lld pixels each); CPU on %s, middle of three windows of 3 s\n",
             winPaints.size(), winPaintsMs / 1000, winPaints.empty() ? 0 : pixels / qint64(winPaints.size()),
             bench::coresNamed().c_str());
-        std::printf("  %-34s %8s     %8s     %8s\n", "", "process", "X server", "sum");
+        std::printf("  %-34s %8s     %8s     %8s     %8s\n", "", "process", "X server", "sum", "wakeups");
         const auto row = [](const char* what, const bench::CpuShare& share) {
-            std::printf("  %-34s %8.2f %%   %8s %%   %8.2f %%\n", what, share.own,
-                        qPrintable(percentOrUnknown(share.server)), share.sum());
+            std::printf("  %-34s %8.2f %%   %8s %%   %8.2f %%   %6.1f /s\n", what, share.own,
+                        qPrintable(percentOrUnknown(share.server)), share.sum(), share.wakeups);
         };
         row("vavur_vexo", winShare);
         row("bare window, the same repaints", floor);

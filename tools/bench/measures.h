@@ -80,6 +80,15 @@ inline double cpuSeconds(pid_t pid = 0)
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
+// How many times the threads of this process have given up the CPU to wait, for the event loop's next event,
+// a sleep or a lock.
+inline long voluntarySwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
 // The X server the programs draw on, when tools/bench.sh names it (BENCH_XSERVER_PID); otherwise 0.
 inline pid_t xServer()
 {
@@ -95,6 +104,7 @@ using RunFor = std::function<void(int ms)>;
 struct CpuShare {
     double own = 0;
     double server = -1;
+    double wakeups = 0; // of this process, per second: the times its threads went to sleep and woke again
 
     double sum() const { return own + std::max(server, 0.0); }
 };
@@ -103,6 +113,7 @@ inline CpuShare cpuShareOver(int ms, const RunFor& run)
 {
     const pid_t server = xServer();
     const double own0 = cpuSeconds();
+    const long sleeps0 = voluntarySwitches();
     const double server0 = server ? cpuSeconds(server) : -1;
     const auto start = std::chrono::steady_clock::now();
     run(ms);
@@ -110,6 +121,7 @@ inline CpuShare cpuShareOver(int ms, const RunFor& run)
     const double server1 = server ? cpuSeconds(server) : -1;
     CpuShare share;
     share.own = 100.0 * (cpuSeconds() - own0) / wall.count();
+    share.wakeups = double(voluntarySwitches() - sleeps0) / wall.count();
     if (server0 >= 0 && server1 >= 0)
         share.server = 100.0 * (server1 - server0) / wall.count();
     return share;
