@@ -14,14 +14,14 @@ namespace vexo {
 // store until sync() puts them on disk.
 //
 // One game at a time keeps the file: the store holds it from its start to its end (RecordHold, on
-// zivirudu.ini.lock beside it), and a store that finds it held by another game reads it but never saves.
+// zivirudu.ini.lock beside it), and a store that finds it held by another game reads it, but saves
+// nothing while that game holds it.
 //
 // Every read of the file, at start and at each save, judges what it finds. A file that does not read whole
 // is copied aside (to zivirudu.ini.unreadable, or .unreadable.2, .3, ... where that is taken) before a
-// save rewrites it, since the rewrite drops the lines it
-// could not read, and the game is told of the copy. A file holding far more than the game's own keys is
-// not read at all: it is copied aside and replaced. What is not a file (a FIFO, a device, a folder) is
-// neither read nor written.
+// save rewrites it, since the rewrite drops the lines it could not read, and the game is told of the copy.
+// A file holding far more than the game's own keys is not read at all: it is copied aside and replaced.
+// What is not a file (a FIFO, a device, a folder) is neither read nor written.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
