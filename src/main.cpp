@@ -38,8 +38,11 @@ int leaveTheRecordsToTheRunningGame(const vexo::IniSettingsStore& store, vexo::S
 
 int main(int argc, char* argv[])
 {
-    vexo::preloadFonts();
+    // While the program has a single thread: it sets the environment, which the threads below read.
     vexo::avoidSessionBusLaunch();
+    vexo::preloadFonts();
+    // What the first frame shows is read while the toolkit starts.
+    vexo::readAhead(vexo::Vexo::firstFramePictures());
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vavur_vexo"));
     app.setQuitOnLastWindowClosed(false);

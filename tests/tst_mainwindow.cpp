@@ -2,6 +2,7 @@
 #include "playerinput.h"
 
 #include "game/linesandbets.h"
+#include "widgets/lazypicture.h"
 #include "windows/aboutvexo.h"
 #include "windows/frmvexooptions.h"
 #include "windows/windowopeners.h"
@@ -25,6 +26,7 @@ private slots:
     void highlightBoxesCoverTheirCellsAlone();
     void firstFrameShowsEachPicture_data();
     void firstFrameShowsEachPicture();
+    void firstFrameTakesWhatWasReadAhead();
     void buttonFaces_data();
     void buttonFaces();
     void startUpReadsSlotOne_data();
@@ -197,6 +199,21 @@ void TestMainWindow::firstFrameShowsEachPicture()
     const QImage expected(file);
     QVERIFY(!expected.isNull());
     QVERIFY(pixels(controls[control]->picture().toImage()) == pixels(expected));
+}
+
+// Read ahead as at the program's start, the pictures of the first frame are all taken by it, and it is the
+// same frame as when each picture is read where it is needed.
+void TestMainWindow::firstFrameTakesWhatWasReadAhead()
+{
+    const auto firstFrame = [] {
+        Rig rig;
+        return rig.start().grab().toImage();
+    };
+    const QImage readWhereNeeded = firstFrame();
+    readAhead(Vexo::firstFramePictures());
+    const QImage readAheadFrame = firstFrame();
+    QCOMPARE(dropReadAhead(), QStringList());
+    QVERIFY(readAheadFrame == readWhereNeeded);
 }
 
 // Rounded artwork that is a button's whole face shows the window at its corners, held down and disabled

@@ -16,6 +16,7 @@
 #include "game/restclock.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
+#include "widgets/lazypicture.h"
 #include "widgets/resourcepages.h"
 #include "windows/windowopeners.h"
 
@@ -179,9 +180,12 @@ void VexoApp::start()
     m_window->Form_Load();
     // What the start read of the program's resources (the pictures, the sounds' sizes, and the pages the
     // system read in around them) is let go once the start is over, off the first frame's path: what play
-    // reads later is read again from the program's file.
+    // reads later is read again from the program's file. So is a picture read ahead that nothing took.
     constexpr int kStartOverMs = 1000;
-    QTimer::singleShot(kStartOverMs, m_window.get(), [] { letGoOfResources(QStringLiteral(":/")); });
+    QTimer::singleShot(kStartOverMs, m_window.get(), [] {
+        dropReadAhead();
+        letGoOfResources(QStringLiteral(":/"));
+    });
 }
 
 void VexoApp::terminate()

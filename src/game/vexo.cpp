@@ -27,14 +27,22 @@ const QString kCopyKept =
     QStringLiteral("Part of the settings file could not be read: it was changed outside "
                    "the game.\rThe file as it was is kept in %1; play goes on with "
                    "the player records that could be read.");
+const QString kBackground = QStringLiteral(":/pictures/background.png");
 } // namespace
+
+QStringList Vexo::firstFramePictures()
+{
+    return look::programIconFiles() + QStringList{kBackground} +
+           ImageList::files(VexoPictures::kLinepics, 1, kPaylines) + firstFrameControlPictures();
+}
 
 Vexo::Vexo(const Ports& ports, Machine& machine, SoundBank& sounds, EventEntry& entry, QWidget* parent)
     : QWidget(parent), m_ports(ports), m_machine(machine), m_sounds(sounds), m_entry(entry),
       m_segments(*this, [this](QPainter& painter, const QRect& band) { paintBackground(painter, band); })
 {
-    // Ready before the first paint: copied out or decoded on a worker while the window is built.
-    m_background.decodeInBackground(QStringLiteral(":/pictures/background.png"));
+    // Ready before the first paint: read ahead at the program's start, or else copied out or decoded on a
+    // worker while the window is built.
+    m_background.decodeInBackground(kBackground);
     // The markers show the lit pictures first; the grey ones wait for fewer lines to be played.
     m_pictures.linepics.decodeInBackground(1, kPaylines);
     setWindowTitle(QStringLiteral("Vavur_Vexo"));

@@ -26,6 +26,8 @@ public:
          QWidget* parent = nullptr);
     ~Vexo() override;
 
+    // The pictures the first frame shows, the window's own first: read ahead at the program's start.
+    static QStringList firstFramePictures();
     // Start-up: runs once, right after the game is assembled; shows the window part-way through.
     void Form_Load();
 

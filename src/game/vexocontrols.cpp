@@ -81,6 +81,12 @@ PictureBox* sizedToPicture(QWidget* parent, int left, int top, const char* pictu
     return b;
 }
 
+QString symbolFile(int id)
+{
+    return QStringLiteral(":/pictures/symbols/%1.png")
+        .arg(QLatin1String(symbolName(static_cast<Symbol>(id))));
+}
+
 PictureButton* faceButton(QWidget* parent, const Place& place, const char* picture, const char* tip)
 {
     auto* b = new PictureButton(parent);
@@ -142,6 +148,24 @@ constexpr FaceEntry kLineFaces[kLineButtons] = {
     {{4455, 180, 840, 630}, "payline5", "play ALL lines"},
 };
 
+// The other buttons of the bar the first frame shows, and the exit.
+constexpr FaceEntry kAutoplayOnFace{{5380, 180, 840, 630}, "autoplayon", "Turn autoplay ON"};
+constexpr FaceEntry kAutoplayOffFace{{6345, 180, 855, 615}, "autoplayoff", "Turn autoplay OFF"};
+constexpr FaceEntry kOptionsFace{{7320, 180, 1140, 615}, "btnoptions", "Access game OPTIONS"};
+constexpr FaceEntry kDoubleFace{{8640, 180, 1590, 1455}, "doublebutton", "Gamble your win"};
+constexpr FaceEntry kCoinsFace{{6360, 810, 960, 690}, "coinsin", "Insert COINS"};
+constexpr FaceEntry kNotesFace{{7380, 810, 1155, 660}, "notes", "Insert NOTES"};
+constexpr FaceEntry kExitFace{{0, 0, 900, 945}, "image2", "EXIT GAME"};
+// The other pictures the first frame shows.
+constexpr const char* kLastBetPicture = "lablastbet";
+constexpr const char* kButtonBarPicture = "buttonbar";
+constexpr const char* kMenuBadgePicture = "btnopenmenu";
+
+PictureButton* faceButton(QWidget* parent, const FaceEntry& face)
+{
+    return faceButton(parent, face.place, face.picture, face.tip);
+}
+
 constexpr FaceEntry kBetFaces[kBetButtons] = {
     {{465, 810, 945, 660}, "pplay1", "Bet 1 coin per line"},
     {{1460, 810, 930, 660}, "pplay2", "Bet 2 coins per line"},
@@ -181,13 +205,30 @@ void Banners::showSpinsLeft(int left)
     setCaption(spinsleft, QString::number(left));
 }
 
+QStringList firstFrameControlPictures()
+{
+    QStringList files;
+    for (int id = 1; id < 13; ++id)
+        files.append(symbolFile(id));
+    for (const char* picture : {kLastBetPicture, kButtonBarPicture})
+        files.append(pictureFile(picture));
+    for (const FaceEntry& face : kLineFaces)
+        files.append(pictureFile(face.picture));
+    for (const FaceEntry& face : kBetFaces)
+        files.append(pictureFile(face.picture));
+    for (const FaceEntry& face :
+         {kAutoplayOnFace, kAutoplayOffFace, kOptionsFace, kDoubleFace, kCoinsFace, kNotesFace, kExitFace})
+        files.append(pictureFile(face.picture));
+    files.append(pictureFile(kMenuBadgePicture));
+    return files;
+}
+
 void buildVexoControls(QWidget* window, VexoControls& ui)
 {
     // By symbol id; decoded on worker threads while the rest of the window is built.
     auto symbols = std::make_shared<std::vector<LazyPicture>>(13);
     for (int id = 1; id < 13; ++id)
-        (*symbols)[id].decodeInBackground(QStringLiteral(":/pictures/symbols/%1.png")
-                                              .arg(QLatin1String(symbolName(static_cast<Symbol>(id)))));
+        (*symbols)[id].decodeInBackground(symbolFile(id));
     const QColor yellow(255, 255, 0);
 
     // Reel windows with their strips and highlight boxes. Each cell shows the symbol the reel model puts
@@ -225,7 +266,7 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.LABWIN =
         label(window, {4950, 420, 3450, 420}, gameFont(kComic, 14.25), yellow, Qt::AlignHCenter, false);
     setCaption(ui.LABWIN, QStringLiteral(" "));
-    ui.LABLASTBET = sizedToPicture(window, 8880, 160, "lablastbet");
+    ui.LABLASTBET = sizedToPicture(window, 8880, 160, kLastBetPicture);
     ui.LABTHISWIN = sizedToPicture(window, 8880, 160, "labthiswin");
     ui.LABTHISWIN->hide();
     ui.lbllast = label(window, {9100, 480, 1500, 360}, gameFont(kSans, 13.5), yellow, Qt::AlignLeft, true);
@@ -234,24 +275,24 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     setCaption(ui.Lblcurrentwin, QStringLiteral(" "));
 
     // Button bar.
-    ui.panfreespin = sizedToPicture(window, 0, 6960, "buttonbar");
+    ui.panfreespin = sizedToPicture(window, 0, 6960, kButtonBarPicture);
     ui.panfreespin->setToolTip(QStringLiteral("For ease  use SPACE BAR to spin reels"));
     for (int k = 1; k <= kLineButtons; ++k) {
         const FaceEntry& e = kLineFaces[k - 1];
-        ui.payline[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
+        ui.payline[k] = faceButton(ui.panfreespin, e);
     }
     for (int k = 1; k <= kBetButtons; ++k) {
         const FaceEntry& e = kBetFaces[k - 1];
-        ui.pplay[k] = faceButton(ui.panfreespin, e.place, e.picture, e.tip);
+        ui.pplay[k] = faceButton(ui.panfreespin, e);
         ui.play[k] = true;
     }
-    ui.autoplayon = faceButton(ui.panfreespin, {5380, 180, 840, 630}, "autoplayon", "Turn autoplay ON");
-    ui.autoplayoff = faceButton(ui.panfreespin, {6345, 180, 855, 615}, "autoplayoff", "Turn autoplay OFF");
-    ui.btnoptions = faceButton(ui.panfreespin, {7320, 180, 1140, 615}, "btnoptions", "Access game OPTIONS");
-    ui.doublebutton = faceButton(ui.panfreespin, {8640, 180, 1590, 1455}, "doublebutton", "Gamble your win");
+    ui.autoplayon = faceButton(ui.panfreespin, kAutoplayOnFace);
+    ui.autoplayoff = faceButton(ui.panfreespin, kAutoplayOffFace);
+    ui.btnoptions = faceButton(ui.panfreespin, kOptionsFace);
+    ui.doublebutton = faceButton(ui.panfreespin, kDoubleFace);
     ui.doublebutton->setEnabled(false);
-    ui.coinsin = faceButton(ui.panfreespin, {6360, 810, 960, 690}, "coinsin", "Insert COINS");
-    ui.notes = faceButton(ui.panfreespin, {7380, 810, 1155, 660}, "notes", "Insert NOTES");
+    ui.coinsin = faceButton(ui.panfreespin, kCoinsFace);
+    ui.notes = faceButton(ui.panfreespin, kNotesFace);
     ui.halfcoin1 = box(ui.panfreespin, {10605, 550, 615, 735}, "halfcoin");
     ui.halfcoin1->hide();
     ui.dollar1 = box(ui.panfreespin, {10680, 0, 1095, 735}, "dollar");
@@ -341,10 +382,10 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     ui.mnuviewpaytable = pictureCommand(ui.menupic, {120, 720, 1560, 510}, "menu_paytable");
     ui.viewpaylines = pictureCommand(ui.menupic, {120, 1320, 1560, 510}, "menu_viewpaylines");
     ui.xit = pictureCommand(ui.menupic, {120, 1920, 1560, 510}, "menu_exit");
-    ui.btnopenmenu = box(window, {11050, 0, 930, 990}, "btnopenmenu");
+    ui.btnopenmenu = box(window, {11050, 0, 930, 990}, kMenuBadgePicture);
     ui.btnopenmenu->setStretch(true);
     ui.btnopenmenu->setMouseTracking(true);
-    ui.Image2 = faceButton(window, {0, 0, 900, 945}, "image2", "EXIT GAME");
+    ui.Image2 = faceButton(window, kExitFace);
 
     // The pictures the first frame shows are decoded on workers while the window is set up and shown.
     for (PictureBox* picture : window->findChildren<PictureBox*>())

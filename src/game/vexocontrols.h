@@ -141,6 +141,8 @@ struct VexoControls : ReelArea, TopDisplay, ButtonBar, Banners, MenuControls, Ga
 
 // Builds every control of the window at its place, with its state at load.
 void buildVexoControls(QWidget* window, VexoControls& ui);
+// The pictures of the controls the first frame shows, each file once.
+QStringList firstFrameControlPictures();
 
 // Caption of a label that sizes itself to its text.
 void setCaption(QLabel* label, const QString& text);

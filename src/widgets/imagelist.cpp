@@ -12,9 +12,17 @@ ImageList::ImageList(const QString& folder, int count, QColor mask)
 {
 }
 
-QString ImageList::file(int index) const
+QString ImageList::file(const QString& folder, int index)
 {
-    return QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2.png").arg(folder).arg(index, 2, 10, QLatin1Char('0'));
+}
+
+QStringList ImageList::files(const QString& folder, int first, int last)
+{
+    QStringList files;
+    for (int index = first; index <= last; ++index)
+        files.append(file(folder, index));
+    return files;
 }
 
 void ImageList::decodeInBackground(int first, int last)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <vector>
@@ -22,13 +23,16 @@ public:
 
     // Pictures first..last start decoding on workers now, for a list the first frame shows.
     void decodeInBackground(int first, int last);
+    // The files of pictures first..last of a list loaded from the folder.
+    static QStringList files(const QString& folder, int first, int last);
 
     int count() const { return m_count; }
     QPixmap picture(int index) const;
     QPixmap overlay(int under, int over) const;
 
 private:
-    QString file(int index) const;
+    static QString file(const QString& folder, int index);
+    QString file(int index) const { return file(m_folder, index); }
     QPixmap figure(int index) const;
 
     QString m_folder;

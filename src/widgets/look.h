@@ -2,7 +2,7 @@
 
 // The game's look, shared by all its windows: units, places in twips, fonts, colours and the icon.
 
-#include "picturefile.h"
+#include "lazypicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <cmath>
 
@@ -59,11 +60,20 @@ inline void setTextColour(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+inline QStringList programIconFiles()
+{
+    return {QStringLiteral(":/pictures/icon16.png"), QStringLiteral(":/pictures/icon32.png"),
+            QStringLiteral(":/pictures/icon48.png")};
+}
+
 inline QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon%1.png").arg(size))));
+    for (const QString& file : programIconFiles()) {
+        LazyPicture picture;
+        picture.setFile(file);
+        icon.addPixmap(picture.get());
+    }
     return icon;
 }
 
