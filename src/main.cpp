@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     vexo::IniSettingsStore store;
     if (store.heldByAnotherGame())
         return leaveTheRecordsToTheRunningGame(store, shutdown);
+    // Read while the window is built: the first caption measured waits for it.
+    vexo::preloadFontList();
 
     vexo::SdlSoundPort sound;
     vexo::XrandrDisplayMode display;

@@ -2,6 +2,7 @@
 #include "playerinput.h"
 
 #include "game/linesandbets.h"
+#include "widgets/caption.h"
 #include "widgets/lazypicture.h"
 #include "windows/aboutvexo.h"
 #include "windows/frmvexooptions.h"
@@ -27,6 +28,8 @@ private slots:
     void firstFrameShowsEachPicture_data();
     void firstFrameShowsEachPicture();
     void firstFrameTakesWhatWasReadAhead();
+    void captionsDrawAsLabels_data();
+    void captionsDrawAsLabels();
     void buttonFaces_data();
     void buttonFaces();
     void startUpReadsSlotOne_data();
@@ -214,6 +217,28 @@ void TestMainWindow::firstFrameTakesWhatWasReadAhead()
     const QImage readAheadFrame = firstFrame();
     QCOMPARE(dropReadAhead(), QStringList());
     QVERIFY(readAheadFrame == readWhereNeeded);
+}
+
+// A caption draws as a label would, blanks (which it skips) included.
+void TestMainWindow::captionsDrawAsLabels_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"", " ", "   ", "$ 0", " 12 ", "past history"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestMainWindow::captionsDrawAsLabels()
+{
+    QFETCH(QString, text);
+    const auto drawn = [&text](QLabel& label) {
+        label.setFont(look::font(look::kComic, 14.25, true));
+        label.setText(text);
+        label.resize(160, 28);
+        return label.grab().toImage();
+    };
+    Caption caption;
+    QLabel label;
+    QVERIFY(drawn(caption) == drawn(label));
 }
 
 // Rounded artwork that is a button's whole face shows the window at its corners, held down and disabled

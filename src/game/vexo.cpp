@@ -7,6 +7,7 @@
 #include "common/vocabulary.h"
 #include "game/durations.h"
 #include "game/evententry.h"
+#include "widgets/fontpreload.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -99,6 +100,8 @@ void Vexo::Form_Load()
     m_sounds.load();
 
     m_machine.open(QStringLiteral("1"));
+    // From here on captions are measured.
+    waitForFonts();
     showPlayerCaption(shownName(m_machine.record().currentplayer));
     m_ui.showCredit(m_machine.record().bank);
     while (QGuiApplication::overrideCursor())

@@ -2,7 +2,7 @@
 
 #include "common/money.h"
 #include "common/reelmodel.h"
-#include "widgets/fontpreload.h"
+#include "widgets/caption.h"
 #include "widgets/picturefile.h"
 
 #include <QFont>
@@ -31,7 +31,7 @@ QFont gameFont(const char* family, double points, bool bold = true)
 QLabel* label(QWidget* parent, const Place& place, const QFont& font, QColor colour, Qt::Alignment align,
               bool autoSize)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new Caption(parent);
     l->setFont(font);
     QPalette palette = l->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -391,8 +391,6 @@ void buildVexoControls(QWidget* window, VexoControls& ui)
     for (PictureBox* picture : window->findChildren<PictureBox*>())
         if (picture->isVisibleTo(window))
             picture->decodeInBackground();
-    // From here on captions are measured.
-    waitForFonts();
 }
 
 } // namespace vexo

@@ -1,5 +1,8 @@
 #include "fontpreload.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -51,6 +54,15 @@ void preloadFonts()
                     // The library keeps its own reference to the configuration in force.
                     if (config)
                         FcConfigDestroy(config);
+                }).share();
+}
+
+void preloadFontList()
+{
+    preloadFonts();
+    loading() = std::async(std::launch::async, [configuration = loading()] {
+                    configuration.wait();
+                    QFontDatabase::families();
                 }).share();
 }
 

@@ -9,6 +9,9 @@ namespace vexo {
 // done, and is where the window starts measuring its captions: asked for while the worker is still at it,
 // fontconfig would do it all a second time instead of waiting.
 void preloadFonts();
+// Once the application object exists: the toolkit's own list of the installed fonts, which it makes from
+// fontconfig's when the first font is asked for, is made on the worker too, after the reading above.
+void preloadFontList();
 void waitForFonts();
 
 } // namespace vexo
