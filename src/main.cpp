@@ -54,6 +54,8 @@ int main(int argc, char* argv[])
         return leaveTheRecordsToTheRunningGame(store, shutdown);
     // Read while the window is built: the first caption measured waits for it.
     vexo::preloadFontList();
+    // So is the session bus, which the window asks for as it is first shown.
+    const std::future<void> sessionBus = vexo::connectSessionBusAhead();
 
     vexo::SdlSoundPort sound;
     vexo::XrandrDisplayMode display;

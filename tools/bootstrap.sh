@@ -27,7 +27,7 @@ fi
 
 # The build tools and libraries, and the faces the windows' captions are drawn in. (The colour emoji font
 # is needed only by the art generator, which neither command runs.)
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libsdl2-mixer-dev libxrandr-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libsdl2-mixer-dev libxcb-randr0-dev
           libx11-dev fonts-liberation2 fonts-comic-neue)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "sessionbus.h"
 
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -14,6 +15,11 @@ void avoidSessionBusLaunch()
         return;
     // An address that refuses at once, where an unset one means "launch a bus".
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus");
+}
+
+std::future<void> connectSessionBusAhead()
+{
+    return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 }
 
 } // namespace vexo

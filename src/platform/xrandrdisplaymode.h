@@ -2,6 +2,8 @@
 
 #include "common/ports.h"
 
+#include <cstdint>
+
 namespace vexo {
 
 // Screen size from the windowing system; mode changes through XRandR on X11. Elsewhere (Wayland,
@@ -17,8 +19,13 @@ public:
 
 private:
     struct Saved;
-    void* m_display = nullptr; // Qt's X connection, when there is one
-    Saved* m_saved = nullptr;  // the user's own mode, kept from the first change
+    struct ScreenInfo;
+    ScreenInfo screenInfo();
+
+    void* m_connection = nullptr; // Qt's X connection, when there is one
+    std::uint32_t m_root = 0;
+    unsigned int m_asked = 0; // the screen's sizes, asked for when the game was built; 0 once answered
+    Saved* m_saved = nullptr; // the user's own mode, kept from the first change
 };
 
 } // namespace vexo
