@@ -408,12 +408,14 @@ QString IniSettingsStore::takeCopyKeptAside()
 void IniSettingsStore::removeLeftovers()
 {
     const QFileInfo target(targetOf(m_fileName));
-    const QRegularExpression ours(
-        QStringLiteral("^%1(?:[0-9][a-z]){4}(?:\\.lock|\\.[A-Za-z]{6})?$")
-            .arg(QRegularExpression::escape(target.fileName() + QLatin1String(kSaving))));
+    const QString copies = target.fileName() + QLatin1String(kSaving);
+    const QRegularExpression ours(QStringLiteral("^%1(?:[0-9][a-z]){4}(?:\\.lock|\\.[A-Za-z]{6})?$")
+                                      .arg(QRegularExpression::escape(copies)));
     QDir folder = target.absoluteDir();
+    // The pattern is compiled, which costs more than the rest of the clean-up, only for a name that may be
+    // a copy.
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (ours.match(name).hasMatch())
+        if (name.startsWith(copies) && ours.match(name).hasMatch())
             folder.remove(name);
 }
 
