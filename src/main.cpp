@@ -46,6 +46,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vavur_vexo"));
     app.setQuitOnLastWindowClosed(false);
+    // The session bus, which the window asks for as it is first shown, connects while the game is built.
+    const std::future<void> sessionBus = vexo::connectSessionBusAhead();
     // A request to end from the system is taken from here on, and answered once the game is built.
     vexo::ShutdownSignals shutdown;
 
@@ -54,8 +56,6 @@ int main(int argc, char* argv[])
         return leaveTheRecordsToTheRunningGame(store, shutdown);
     // Read while the window is built: the first caption measured waits for it.
     vexo::preloadFontList();
-    // So is the session bus, which the window asks for as it is first shown.
-    const std::future<void> sessionBus = vexo::connectSessionBusAhead();
 
     vexo::SdlSoundPort sound;
     vexo::XrandrDisplayMode display;
