@@ -81,6 +81,9 @@ PictureBox* sizedToPicture(QWidget* parent, int left, int top, const char* pictu
     return b;
 }
 
+// The symbols' pictures are taken by symbol id, 1 to the scatter's.
+constexpr int kLastSymbol = static_cast<int>(Symbol::dancers);
+
 QString symbolFile(int id)
 {
     return QStringLiteral(":/pictures/symbols/%1.png")
@@ -208,7 +211,7 @@ void Banners::showSpinsLeft(int left)
 QStringList firstFrameControlPictures()
 {
     QStringList files;
-    for (int id = 1; id < 13; ++id)
+    for (int id = 1; id <= kLastSymbol; ++id)
         files.append(symbolFile(id));
     for (const char* picture : {kLastBetPicture, kButtonBarPicture})
         files.append(pictureFile(picture));
@@ -226,8 +229,8 @@ QStringList firstFrameControlPictures()
 void buildVexoControls(QWidget* window, VexoControls& ui)
 {
     // By symbol id; decoded on worker threads while the rest of the window is built.
-    auto symbols = std::make_shared<std::vector<LazyPicture>>(13);
-    for (int id = 1; id < 13; ++id)
+    auto symbols = std::make_shared<std::vector<LazyPicture>>(kLastSymbol + 1);
+    for (int id = 1; id <= kLastSymbol; ++id)
         (*symbols)[id].decodeInBackground(symbolFile(id));
     const QColor yellow(255, 255, 0);
 
