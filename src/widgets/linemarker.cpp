@@ -14,7 +14,12 @@ void LineMarker::setShown(bool shown)
         return;
     m_shown = shown;
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
-    update();
+    // What lies beneath shows through it: the window repaints its place, with whatever else a blink changed
+    // there, in one pass rather than a pass of its own for the marker.
+    if (QWidget* window = parentWidget())
+        window->update(geometry());
+    else
+        update();
 }
 
 void LineMarker::paintEvent(QPaintEvent* event)
