@@ -164,12 +164,22 @@ const std::vector<PaylineSegments::Piece>& PaylineSegments::pieces()
     return drawn.pieces;
 }
 
+bool PaylineSegments::copiesPieces() const
+{
+    // On a surface of more pixels than its size the strokes are drawn there: the copies would not fit.
+    return m_surface.devicePixelRatioF() == 1.0;
+}
+
+QRegion PaylineSegments::coveredArea() const
+{
+    return copiesPieces() ? shownArea() : QRegion();
+}
+
 void PaylineSegments::paint(QPainter& painter, const QRegion& region)
 {
     if (!lineShown())
         return;
-    // On a surface of more pixels than its size the strokes are drawn there: the copies would not fit.
-    if (m_surface.devicePixelRatioF() != 1.0) {
+    if (!copiesPieces()) {
         painter.setClipRegion(region);
         stroke(painter);
         return;

@@ -40,6 +40,9 @@ public:
     void hide();
     // Over the ground already painted in the region.
     void paint(QPainter& painter, const QRegion& region);
+    // Where paint() covers the ground with the surface's own pixels, the ground painted with the line, so
+    // the ground need not be painted there first.
+    QRegion coveredArea() const;
 
     // Segment 1..6.
     const LineSegment& operator[](int i) const { return m_segments[i]; }
@@ -57,6 +60,7 @@ private:
     };
 
     bool lineShown() const;
+    bool copiesPieces() const;
     QRegion shownArea() const;
     void stroke(QPainter& painter) const;
     // The shown line's, drawn the first time they are asked for.

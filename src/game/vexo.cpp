@@ -152,7 +152,7 @@ void Vexo::withdrawGambleOffer()
 void Vexo::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& band : event->region())
+    for (const QRect& band : event->region() - m_segments.coveredArea())
         paintBackground(painter, band);
     m_segments.paint(painter, event->region());
 }
