@@ -1,10 +1,11 @@
 // The anchors of two figures, a bare window of the game's size, shown as the game's is:
 //   bench_barewindow                    times the start-up to its first complete paint;
-//   bench_barewindow --repaint <paints> repaints with plain fills the areas a log of the game's paints gives,
-//       at the moments it gives, round after round, and prints its CPU and the X server's in percent of one
-//       core, measured as the game's is, and how many times a second it woke. The log's first line is the
-//       milliseconds it covers; then a line a paint: its moment in milliseconds, then its rectangles, x, y,
-//       width and height, all separated by spaces.
+//   bench_barewindow --repaint <paints> repaints the areas a log of the game's paints gives, copying them
+//       from a picture of its size as a window of pictures does, at the moments it gives, round after round,
+//       and prints its CPU and the X server's in percent of one core, measured as the game's is, and how
+//       many times a second it woke. The log's first line is the milliseconds it covers; then a line a
+//       paint: its moment in milliseconds, then its rectangles, x, y, width and height, all separated by
+//       spaces.
 #include "widgets/startupprobe.h"
 
 #include "measures.h"
@@ -13,8 +14,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -29,19 +32,34 @@ namespace {
 
 class BareWindow : public QWidget {
 public:
-    bool repainting = false;
+    // Timing the start-up, it is a plain widget; repainting, it shows two pictures of its size in turn.
+    void startRepainting()
+    {
+        for (int p = 0; p < 2; ++p) {
+            QImage picture(size(), QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y) {
+                auto* pixel = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < picture.width(); ++x)
+                    pixel[x] = qRgb((x * 7 + p * 90) & 255, (y * 5) & 255, ((x ^ y) + p * 40) & 255);
+            }
+            m_pictures[p] = QPixmap::fromImage(picture);
+        }
+    }
     bool lit = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        // Timing the start-up, it is a plain widget.
-        if (!repainting)
+        const QPixmap& shown = m_pictures[lit];
+        if (shown.isNull())
             return;
         QPainter painter(this);
         for (const QRect& rect : event->region())
-            painter.fillRect(rect, lit ? Qt::yellow : Qt::darkBlue);
+            painter.drawPixmap(rect, shown, rect);
     }
+
+private:
+    QPixmap m_pictures[2];
 };
 
 struct Paints {
@@ -124,8 +142,9 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    window.repainting = repaint;
-    if (!repaint)
+    if (repaint)
+        window.startRepainting();
+    else
         vexo::watchStartup(&window);
     window.move(0, 0);
     window.show();

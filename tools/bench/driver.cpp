@@ -2,11 +2,11 @@
 // controls, its timers running by themselves, a sound device (SDL's dummy driver, which tools/bench.sh
 // selects, stands in for a sound card). Measured: CPU at rest, with the sound device closed, and in the
 // seconds after a sound, while it stays open; CPU with a win left on screen, against the bare window
-// repainting the areas the game painted at each tick of it; resident memory after the start and after 300
-// and 500 spins that include a free-spin series; the game's CPU for one reel frame; every reel speed's spin
-// against its nominal pauses; one write of the record and the evaluation of every stop combination. The
-// settings file (a temporary one), the message boxes (answered unseen) and the draw (seeded, with a series
-// and a win forced at set spins) are the bench's own.
+// repainting from a picture the areas the game painted at each tick of it; resident memory after the start
+// and after 300 and 500 spins that include a free-spin series; the game's CPU for one reel frame; every reel
+// speed's spin against its nominal pauses; one write of the record and the evaluation of every stop
+// combination. The settings file (a temporary one), the message boxes (answered unseen) and the draw
+// (seeded, with a series and a win forced at set spins) are the bench's own.
 //   bench_driver <bare window program>
 #include "app/vexoapp.h"
 #include "common/playerrecord.h"
@@ -490,9 +490,10 @@ struct Bench {
         winShare = bench::cpuShare(runEvents);
     }
 
-    // The floor under the win figure: the bare window repaints, as plain fills, the areas the game painted
-    // while the win flashed, at the moments it painted them. What the toolkit and the X server cost for that,
-    // the game pays too; above it is the game's own work.
+    // The floor under the win figure: the bare window repaints the areas the game painted while the win
+    // flashed, at the moments it painted them, each pixel copied once from a picture, as the least a window
+    // of pictures does to show them. What the toolkit and the X server cost for that, the game pays too;
+    // above it is the game's own work.
     void floor(const QString& bareProgram, const QString& folder)
     {
         const QString file = folder + QStringLiteral("/paints");
@@ -515,7 +516,7 @@ struct Bench {
                 pixels += qint64(r.width()) * r.height();
         std::printf(
             "a win left on screen, its lines flashing, sound device closed, against the bare window "
-            "repainting, as plain fills, the areas the game painted at the moments it painted them (%zu "
+            "repainting from a picture the areas the game painted at the moments it painted them (%zu "
             "paints in %.1f s, %lld pixels each); CPU on %s, middle of three windows of 3 s\n",
             winPaints.size(), winPaintsMs / 1000, winPaints.empty() ? 0 : pixels / qint64(winPaints.size()),
             bench::coresNamed().c_str());
