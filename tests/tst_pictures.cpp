@@ -32,6 +32,7 @@ private slots:
     void pixelsShowAsTheirPng_data();
     void pixelsShowAsTheirPng();
     void storedPixelsAreOwned();
+    void everyPictureIsSizedFromItsHeader();
 };
 
 void TestPictures::theFirstFrameIsStoredAsPixels()
@@ -77,6 +78,25 @@ void TestPictures::storedPixelsAreOwned()
         stored.bits(); // writable access copies a picture that does not own its pixels
         QVERIFY2(stored.constBits() == before, qPrintable(file));
     }
+}
+
+// The places of some controls are sized to their pictures before any is decoded.
+void TestPictures::everyPictureIsSizedFromItsHeader()
+{
+    QDirIterator it(QStringLiteral(":/pictures"), {QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int sized = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QImage png(file, "png");
+        QVERIFY2(!png.isNull(), qPrintable(file));
+        QCOMPARE(pictureSize(file), png.size());
+        ++sized;
+    }
+    QVERIFY(sized > 0);
+    // Anything else has no size to give.
+    QVERIFY(!pictureSize(QStringLiteral(":/sounds/RESOURCE_ID_101.wav")).isValid());
+    QVERIFY(!pictureSize(QStringLiteral(":/pictures/none.png")).isValid());
 }
 
 QTEST_MAIN(TestPictures)

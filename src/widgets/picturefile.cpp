@@ -2,8 +2,10 @@
 
 #include "resourcepages.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QResource>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -45,6 +47,20 @@ const uchar* pixelRows(const QString& file, PixelsHeader& header)
     return resource.data() + sizeof header;
 }
 
+// A PNG file starts with its signature, then the IHDR chunk (its length and name, 4 bytes each), which
+// starts with the width and the height, 4 bytes each, most significant first.
+QSize pngSize(const QString& file)
+{
+    constexpr qint64 kSizeEnd = 24;
+    QFile png(file);
+    if (!png.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = png.read(kSizeEnd);
+    if (head.size() != kSizeEnd || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return {};
+    return {qFromBigEndian<qint32>(head.constData() + 16), qFromBigEndian<qint32>(head.constData() + 20)};
+}
+
 } // namespace
 
 QImage storedPixels(const QString& file)
@@ -82,9 +98,8 @@ QSize pictureSize(const QString& file)
     PixelsHeader header;
     if (pixelRows(file, header))
         return {header.width, header.height};
-    QImageReader reader(file);
-    asPng(reader);
-    return reader.size();
+    // Read from the header here: an image reader, the first one made, would look for image plugins.
+    return pngSize(file);
 }
 
 } // namespace vexo
