@@ -2,8 +2,9 @@
 # Measures the game against its speed budgets and exits non-zero when a figure misses one:
 #   bash tools/bench.sh
 # Builds what it needs in build-bench, then runs under an Xvfb of its own (BENCH_DISPLAY=:N picks its
-# number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (15). The
-# start-up pairs run twice: on every core the bench was given, then on the first two of them, as on a small
+# number, otherwise the first free one is taken). BENCH_PAIRS sets the number of start-up pairs (41: with
+# 15, the medians of the same two programs moved by several hundredths from run to run). The start-up
+# pairs run twice: on every core the bench was given, then on the first two of them, as on a small
 # machine (taskset -c 6,7 bash tools/bench.sh runs the whole bench on cores 6 and 7).
 # The game runs with a sound device open, as on every desktop: SDL's dummy driver stands in for a sound
 # card, so the figures do not depend on this machine's and nothing is heard. The whole run takes about a
@@ -46,7 +47,7 @@ echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
 
 failed=0
-startup=("$build/tools/bench/bench_startup" "${BENCH_PAIRS:-15}")
+startup=("$build/tools/bench/bench_startup" "${BENCH_PAIRS:-41}")
 programs=("$build/tools/bench/bench_barewindow" "$build/vavur_vexo")
 "${startup[@]}" 1.10 "${programs[@]}" || failed=1
 echo
