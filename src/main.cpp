@@ -9,15 +9,20 @@
 #include "platform/xrandrdisplaymode.h"
 #include "widgets/firstpaint.h"
 #include "widgets/fontpreload.h"
+#include "widgets/picturereadahead.h"
 #include "widgets/startupprobe.h"
 
 #include <QApplication>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
+#include <QScopeGuard>
+
+#include <cstdlib>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcStart, "vavur_vexo.start")
+// Its debug messages, off unless asked for, mark the moments of the start.
+Q_LOGGING_CATEGORY(lcStart, "vavur_vexo.start", QtInfoMsg)
 
 // One game at a time plays on the player records: a second start brings the running game's window
 // forward, says so, and ends, having written nothing.
@@ -34,16 +39,37 @@ int leaveTheRecordsToTheRunningGame(const vexo::IniSettingsStore& store, vexo::S
     return 0;
 }
 
+QtMessageHandler g_toolkitMessages = nullptr;
+
+// The toolkit that finds no display to show the game on says so in a fatal message, after which it would
+// abort the program, as for a fault: the game ends there with status 1 instead, at once, the workers
+// with it.
+void endWithoutADisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_toolkitMessages(type, context, message);
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     // While the program has a single thread: it sets the environment, which the threads below read.
     vexo::avoidSessionBusLaunch();
-    vexo::preloadFonts();
-    // What the first frame shows is read while the toolkit starts.
-    vexo::readAhead(vexo::Vexo::firstFramePictures());
+    // Read while the toolkit starts, which mostly waits for the X server: fontconfig's set-up, and what
+    // the first frame shows.
+    vexo::FontPreload fonts;
+    vexo::PictureReadAhead firstFrame(vexo::Vexo::firstFramePictures());
+    g_toolkitMessages = qInstallMessageHandler(endWithoutADisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_toolkitMessages);
+    // Those workers read the toolkit's data and the libraries' that go with the application object: they
+    // end before it does, however main returns.
+    const auto workersEndFirst = qScopeGuard([&firstFrame, &fonts] {
+        firstFrame.stop();
+        fonts.wait();
+    });
     app.setApplicationName(QStringLiteral("vavur_vexo"));
     app.setQuitOnLastWindowClosed(false);
     // The session bus, which the window asks for as it is first shown, connects while the game is built.
@@ -55,7 +81,7 @@ int main(int argc, char* argv[])
     if (store.heldByAnotherGame())
         return leaveTheRecordsToTheRunningGame(store, shutdown);
     // Read while the window is built: the first caption measured waits for it.
-    vexo::preloadFontList();
+    fonts.listFonts();
 
     vexo::SdlSoundPort sound;
     vexo::XrandrDisplayMode display;
@@ -81,7 +107,10 @@ int main(int argc, char* argv[])
         window.activateWindow();
     });
     // The audio device takes longer to open than the window to appear: it opens once the window is up.
-    vexo::FirstPaint::then(&window, [&sound] { sound.open(); });
+    vexo::FirstPaint::then(&window, [&sound] {
+        qCDebug(lcStart, "the first frame is painted");
+        sound.open();
+    });
     // The benchmark times the start-up to the first complete paint (tools/bench.sh).
     if (qEnvironmentVariableIsSet("VAVUR_VEXO_STARTUP_PROBE"))
         vexo::watchStartup(&window);

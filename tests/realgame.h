@@ -46,6 +46,8 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        // The moments of its start, which it marks when asked.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vavur_vexo.start.debug=true"));
         m_process.setProcessEnvironment(env);
         m_process.setProgram(QStringLiteral(VEXO_GAME));
     }
@@ -55,6 +57,16 @@ public:
             m_process.kill();
             m_process.waitForFinished(-1);
         }
+    }
+
+    // As started where there is no display to show it on.
+    void withoutADisplay()
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_process.setProcessEnvironment(env);
     }
 
     bool start()
@@ -94,14 +106,24 @@ public:
         return m_printed;
     }
 
-    // A request to end, as the system or the session sends one: the game ends itself, in good order, in
-    // a second or two.
-    bool endsWhenAsked()
+    // How the game ended, once it has ended, for as long as a loaded machine may need: "status n", or
+    // "signal n" where a signal ended it; "running" where it did not end.
+    QString waitForTheEnd()
+    {
+        if (!m_process.waitForFinished(60000) && m_process.state() != QProcess::NotRunning)
+            return QStringLiteral("running");
+        return (m_process.exitStatus() == QProcess::NormalExit ? QStringLiteral("status %1")
+                                                               : QStringLiteral("signal %1"))
+            .arg(m_process.exitCode());
+    }
+    // A request to end, as the system or the session sends one, and how the game ended then.
+    QString endWhenAsked()
     {
         ::kill(static_cast<pid_t>(id()), SIGTERM);
-        return m_process.waitForFinished(10000) && m_process.exitStatus() == QProcess::NormalExit &&
-               m_process.exitCode() == 0;
+        return waitForTheEnd();
     }
+    // The game ends itself, in good order, when asked.
+    bool endsWhenAsked() { return endWhenAsked() == QLatin1String("status 0"); }
     void kill()
     {
         ::kill(static_cast<pid_t>(id()), SIGKILL);

@@ -3,7 +3,7 @@
 
 #include "game/linesandbets.h"
 #include "widgets/caption.h"
-#include "widgets/lazypicture.h"
+#include "widgets/picturereadahead.h"
 #include "windows/aboutvexo.h"
 #include "windows/frmvexooptions.h"
 #include "windows/windowopeners.h"
@@ -213,9 +213,9 @@ void TestMainWindow::firstFrameTakesWhatWasReadAhead()
         return rig.start().grab().toImage();
     };
     const QImage readWhereNeeded = firstFrame();
-    readAhead(Vexo::firstFramePictures());
+    PictureReadAhead ahead(Vexo::firstFramePictures());
     const QImage readAheadFrame = firstFrame();
-    QCOMPARE(dropReadAhead(), QStringList());
+    QCOMPARE(ahead.dropUntaken(), QStringList());
     QVERIFY(readAheadFrame == readWhereNeeded);
 }
 

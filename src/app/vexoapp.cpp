@@ -16,7 +16,7 @@
 #include "game/restclock.h"
 #include "game/spinchain.h"
 #include "game/vexo.h"
-#include "widgets/lazypicture.h"
+#include "widgets/picturereadahead.h"
 #include "widgets/resourcepages.h"
 #include "windows/windowopeners.h"
 
@@ -183,7 +183,8 @@ void VexoApp::start()
     // reads later is read again from the program's file. So is a picture read ahead that nothing took.
     constexpr int kStartOverMs = 1000;
     QTimer::singleShot(kStartOverMs, m_window.get(), [] {
-        dropReadAhead();
+        if (PictureReadAhead* ahead = PictureReadAhead::inForce())
+            ahead->dropUntaken();
         letGoOfResources(QStringLiteral(":/"));
     });
 }

@@ -101,7 +101,7 @@ void Vexo::Form_Load()
 
     m_machine.open(QStringLiteral("1"));
     // From here on captions are measured.
-    waitForFonts();
+    FontPreload::waitForFonts();
     showPlayerCaption(shownName(m_machine.record().currentplayer));
     m_ui.showCredit(m_machine.record().bank);
     while (QGuiApplication::overrideCursor())

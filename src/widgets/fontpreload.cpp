@@ -5,17 +5,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <future>
-
 namespace vexo {
 namespace {
 
-// Waited for at the latest when the program ends.
-std::shared_future<void>& loading()
-{
-    static std::shared_future<void> loaded;
-    return loaded;
-}
+FontPreload* g_inForce = nullptr;
 
 // What FcInit() loads: the system's configuration (its files and the user's) and the fonts it lists, from
 // their caches. FcInit() then also reads every configuration file the system offers, enabled or not, for
@@ -43,33 +36,47 @@ FcConfig* systemConfiguration()
 
 } // namespace
 
-void preloadFonts()
+FontPreload::FontPreload()
 {
-    if (loading().valid())
+    m_configuration = std::async(std::launch::async, [] {
+                          FcConfig* config = systemConfiguration();
+                          if (!config || !FcConfigSetCurrent(config))
+                              FcInit();
+                          // The library keeps its own reference to the configuration in force.
+                          if (config)
+                              FcConfigDestroy(config);
+                      }).share();
+    g_inForce = this;
+}
+
+FontPreload::~FontPreload()
+{
+    wait();
+    if (g_inForce == this)
+        g_inForce = nullptr;
+}
+
+void FontPreload::listFonts()
+{
+    if (m_list.valid())
         return;
-    loading() = std::async(std::launch::async, [] {
-                    FcConfig* config = systemConfiguration();
-                    if (!config || !FcConfigSetCurrent(config))
-                        FcInit();
-                    // The library keeps its own reference to the configuration in force.
-                    if (config)
-                        FcConfigDestroy(config);
-                }).share();
+    m_list = std::async(std::launch::async, [configuration = m_configuration] {
+        configuration.wait();
+        QFontDatabase::families();
+    });
 }
 
-void preloadFontList()
+void FontPreload::wait()
 {
-    preloadFonts();
-    loading() = std::async(std::launch::async, [configuration = loading()] {
-                    configuration.wait();
-                    QFontDatabase::families();
-                }).share();
+    if (m_list.valid())
+        m_list.wait();
+    m_configuration.wait();
 }
 
-void waitForFonts()
+void FontPreload::waitForFonts()
 {
-    if (loading().valid())
-        loading().wait();
+    if (g_inForce)
+        g_inForce->wait();
 }
 
 } // namespace vexo

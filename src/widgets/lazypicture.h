@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 #include <future>
 
@@ -12,10 +11,15 @@ namespace vexo {
 // A picture given decoded, or by its file and decoded the first time it is needed: a control the first
 // frame hides costs nothing at start-up. A picture of the first frame is read on a worker thread while
 // the window is being built instead: copied out where it is stored as its pixels (see picturefile.h),
-// decoded otherwise. A file that was read ahead (readAhead() below) is not read again: the picture takes
+// decoded otherwise. A file that was read ahead (PictureReadAhead) is not read again: the picture takes
 // what was read.
 class LazyPicture {
 public:
+    LazyPicture() = default;
+    ~LazyPicture();
+    LazyPicture(LazyPicture&&) noexcept = default;
+    LazyPicture& operator=(LazyPicture&&) = delete;
+
     void set(const QPixmap& picture);
     void setFile(const QString& file);
     void decodeInBackground(QString file);
@@ -25,17 +29,13 @@ public:
     const QPixmap& get() const;
 
 private:
+    // A decode under way is waited for, never left behind: its worker is done with the toolkit's data
+    // before the window goes, and the application object after it.
+    void letGoOfDecoding();
+
     mutable QPixmap m_picture;
     mutable QString m_file;                 // still to decode
     mutable std::future<QImage> m_decoding; // under way on a worker, or read ahead
 };
-
-// The pictures a window shows first, read in the order given on a worker of their own from now on. Called
-// at the program's start, before the application object exists, it has them read while the toolkit
-// starts, which mostly waits for the X server. A LazyPicture that comes to decode one of these files takes
-// the picture instead, waiting for it if it is still being read; each is taken once.
-void readAhead(const QStringList& files);
-// The files read ahead that no picture has taken: their pictures are let go.
-QStringList dropReadAhead();
 
 } // namespace vexo
