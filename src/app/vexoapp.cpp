@@ -178,14 +178,15 @@ VexoApp::~VexoApp() = default;
 void VexoApp::start()
 {
     m_window->Form_Load();
-    // What the start read of the program's resources (the pictures, the sounds' sizes, and the pages the
-    // system read in around them) is let go once the start is over, off the first frame's path: what play
-    // reads later is read again from the program's file. So is a picture read ahead that nothing took.
+    // What the start read of the program's read-only data, most of it the resources (the pictures, the
+    // sounds' sizes, and the pages the system read in around them), is let go once the start is over, off
+    // the first frame's path: what play reads later is read again from the program's file. So is a picture
+    // read ahead that nothing took.
     constexpr int kStartOverMs = 1000;
     QTimer::singleShot(kStartOverMs, m_window.get(), [] {
         if (PictureReadAhead* ahead = PictureReadAhead::inForce())
             ahead->dropUntaken();
-        letGoOfResources(QStringLiteral(":/"));
+        letGoOfReadOnlyData();
     });
 }
 

@@ -1,12 +1,6 @@
 #include "resourcepages.h"
 
-#include <QDirIterator>
-#include <QResource>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
-
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -21,22 +15,21 @@ void letGoOfPages(const uchar* bytes, qint64 size)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
-void letGoOfResources(const QString& folder)
+void letGoOfReadOnlyData()
 {
-    std::vector<std::pair<const uchar*, const uchar*>> files;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        if (const QResource file(it.next()); file.compressionAlgorithm() == QResource::NoCompression)
-            files.emplace_back(file.data(), file.data() + file.size());
-    // Files stored one after the other share the page where one ends and the next begins: their bytes,
-    // with the size stored before each, are let go together.
-    std::sort(files.begin(), files.end());
-    constexpr qint64 kSizeBefore = sizeof(quint32);
-    for (size_t first = 0, next = 0; first < files.size(); first = next) {
-        const uchar* end = files[first].second;
-        for (next = first + 1; next < files.size() && files[next].first - end <= kSizeBefore; ++next)
-            end = std::max(end, files[next].second);
-        letGoOfPages(files[first].first, end - files[first].first);
-    }
+    // The program's segments that are only read, as its file holds them (those the loader writes into,
+    // its relocations, are mapped writable first): no page of theirs differs from the file.
+    dl_iterate_phdr(
+        [](dl_phdr_info* program, size_t, void*) {
+            for (ElfW(Half) i = 0; i < program->dlpi_phnum; ++i)
+                if (const ElfW(Phdr)& segment = program->dlpi_phdr[i];
+                    segment.p_type == PT_LOAD && segment.p_flags == PF_R)
+                    letGoOfPages(reinterpret_cast<const uchar*>(program->dlpi_addr + segment.p_vaddr),
+                                 qint64(segment.p_memsz));
+            // The program comes first, the libraries after it.
+            return 1;
+        },
+        nullptr);
 }
 
 } // namespace vexo

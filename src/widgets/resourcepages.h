@@ -12,7 +12,8 @@ namespace vexo {
 
 // The pages that hold these bytes, as far as they fill whole pages.
 void letGoOfPages(const uchar* bytes, qint64 size);
-// The pages of every file under a folder of the resources, read as they are stored (not compressed).
-void letGoOfResources(const QString& folder);
+// The pages of the program's read-only data, most of it its resources. What was read of them is read
+// again, should it be asked for.
+void letGoOfReadOnlyData();
 
 } // namespace vexo
