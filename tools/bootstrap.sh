@@ -39,12 +39,17 @@ if ((${#missing[@]})); then
   echo "bootstrap: installing the Debian packages this machine lacks, with apt-get: ${missing[*]}" >&2
   as_root=()
   if [ "$(id -u)" -ne 0 ]; then
-    # Debian installs sudo when root has no password, and gives its rights to the first user alone: it is
-    # tried before it is counted on (asking for this user's password when it needs one).
+    # Debian installs sudo only when root has no password, and then gives its rights to the first user
+    # alone: where it is there, it is tried before it is counted on (asking for this user's password when
+    # it needs one).
+    if ! command -v sudo >/dev/null; then
+      echo "bootstrap: installing them needs root, and this machine has no sudo: run this command as root." >&2
+      exit 1
+    fi
     echo "  That needs root: sudo may ask for your password." >&2
-    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v; }; then
-      echo "bootstrap: the packages above could not be installed: run this command as root, or as a user" >&2
-      echo "  who may use sudo." >&2
+    if ! sudo -n true 2>/dev/null && ! sudo -v; then
+      echo "bootstrap: sudo does not let $(id -un) install them: run this command as root, or as a user who" >&2
+      echo "  may use sudo." >&2
       exit 1
     fi
     as_root=(sudo)
@@ -61,7 +66,7 @@ if [ "$mode" = play ]; then
   exec ./build/vavur_vexo
 fi
 
-# The test programs only: neither the game itself, nor the benchmark, nor the art generator.
+# The test programs, and the game, which some of them start: neither the benchmark nor the art generator.
 cmake --build build --parallel --target vexo_tests
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
