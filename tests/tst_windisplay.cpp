@@ -82,6 +82,8 @@ private slots:
     void aLinePressLeavesTheNextTickUnlit();
     void theUnlockLeavesTheNextTickUnlit();
     void aRefusedPressFlashesFromTheLowestLineAgain();
+    void theGambleEndsTheShowOfTheWin_data();
+    void theGambleEndsTheShowOfTheWin();
 
     void scattersCycleThroughEightColourings();
     void aRefusedPressCyclesTheScattersFromTheFirstColouring();
@@ -116,6 +118,8 @@ private:
     void refusedPress();
     // The whole display of the flash at one tick: the line's segments, the markers and the boxes.
     void checkFlash(const Flashed& line, bool phase, int wildCell = 0);
+    // What the flash leaves on the window: the segments drawn, the markers off and the boxes shown.
+    QString flashLeft();
     // A tick of the flash per phase, each checked whole; lineAt gives the line shown at the n-th, from 0.
     void checkTicks(const Phases& phases, const std::function<const Flashed&(int)>& lineAt);
 
@@ -197,6 +201,18 @@ void TestWinDisplay::checkFlash(const Flashed& line, bool phase, int wildCell)
         const bool shown = cell == wildCell || (winning && phase);
         QVERIFY2(ui().flasher[cell]->isHidden() != shown, qPrintable(QStringLiteral("box %1").arg(cell)));
     }
+}
+
+QString TestWinDisplay::flashLeft()
+{
+    QString left;
+    for (int i = 1; i <= 6; ++i)
+        left += game().segments()[i].visible ? 'S' : 's';
+    for (int k = 1; k <= 26; ++k)
+        left += ui().lin[k]->isShown() ? 'M' : 'm';
+    for (int cell = 1; cell <= 15; ++cell)
+        left += ui().flasher[cell]->isHidden() ? 'b' : 'B';
+    return left;
 }
 
 void TestWinDisplay::checkTicks(const Phases& phases, const std::function<const Flashed&(int)>& lineAt)
@@ -454,6 +470,53 @@ void TestWinDisplay::aRefusedPressFlashesFromTheLowestLineAgain()
     refusedPress();
 
     checkTicks({on, off, on}, [](int) -> const Flashed& { return kLine4; });
+}
+
+// The gamble takes the win the flash showed: however it ends, the old spin's show does not come back
+// beside "No Win" or the amount taken.
+void TestWinDisplay::theGambleEndsTheShowOfTheWin_data()
+{
+    QTest::addColumn<QList<int>>("cards"); // drawn for bets on red: hearts wins, clubs loses
+    QTest::addColumn<bool>("take");
+    QTest::addColumn<QString>("shown"); // in the win meter afterwards
+    // Line 19 wins 15 coins.
+    QTest::newRow("lost") << QList<int>{2} << false << QStringLiteral("No Win");
+    QTest::newRow("won, then lost") << QList<int>{1, 2} << false << QStringLiteral("No Win");
+    QTest::newRow("taken at once") << QList<int>{} << true << QStringLiteral("15");
+    QTest::newRow("won, then taken") << QList<int>{1} << true << QStringLiteral("30");
+}
+
+void TestWinDisplay::theGambleEndsTheShowOfTheWin()
+{
+    QFETCH(QList<int>, cards);
+    QFETCH(bool, take);
+    QFETCH(QString, shown);
+    clickSpin(kWildInLine19);
+    QCOMPARE(machine().thiswin(), 15);
+    for (int t = 0; t < 2; ++t) // line 19 lit, the wild turning
+        for (GameTimer* timer : {game().timers().tmrlineflash, game().timers().Timer4})
+            tick(timer);
+    checkFlash(kLine19, on, 9);
+
+    player::click(ui().doublebutton);
+    QVERIFY(!ui().pandouble->isHidden());
+    for (int card : cards) {
+        m_rig->rng.push({card});
+        player::click(ui().betred);
+    }
+    if (take)
+        player::click(ui().cancelbet);
+
+    QVERIFY(ui().pandouble->isHidden());
+    QCOMPARE(ui().LABWIN->text(), shown);
+    const VexoTimers& timers = game().timers();
+    for (GameTimer* stopped : {timers.tmrlineflash, timers.Timer4, timers.Timerscatters, timers.timerwild})
+        QVERIFY(!stopped->isOn());
+    // Ticks as the event loop gives them while a timer is on: the window stays as the gamble left it.
+    const QString left = flashLeft();
+    for (int t = 0; t < 10; ++t)
+        flashTick();
+    QCOMPARE(flashLeft(), left);
 }
 
 void TestWinDisplay::scattersCycleThroughEightColourings()
