@@ -44,7 +44,7 @@ void Autoplay::autoplayon_MouseDown()
     SettingsStore& store = m_p.store;
 
     m_p.bar.autoplayon->setShown(false);
-    m_p.keyboard.offForAutoplay();
+    m_p.keyboard.offForAutoSpins();
     qint64 stored = 0;
     if (parseDecimal(store.read(kNoticeSection, kNoticeKey), std::numeric_limits<qint16>::min(),
                      std::numeric_limits<qint16>::max(), stored))
@@ -80,7 +80,7 @@ void Autoplay::autoplayoff_MouseDown()
     bar.coinsin->setEnabled(true);
     bar.notes->setEnabled(true);
     m_p.tmrautospin.off();
-    m_p.keyboard.onAfterAutoplay();
+    m_p.keyboard.onAfterAutoSpins();
 }
 
 void Autoplay::autoplayoff_MouseUp()

@@ -64,7 +64,7 @@ void FreeSpins::award(const SpinResult& result)
     setCaption(meters.lblwin, dollartext(machine.thiswin()));
     setCaption(meters.Lblcurrentwin, coinText(machine.thiswin()));
     bar.btnoptions->setEnabled(false);
-    m_p.keyboard.offForSeries();
+    m_p.keyboard.offForAutoSpins();
     m_p.pacer.yield();
     if (machine.freespinsplayed() <= 0)
         m_p.sounds.playLooped(Sound::freeSpinMusic);
@@ -144,7 +144,7 @@ void FreeSpins::Timerrespin_Timer()
     m_p.bar.play.press(betButtonOf(machine.betperline()));
     // A series given up in that press has given the keys back already.
     if (machine.seriesUnderWay())
-        m_p.keyboard.offForSeries();
+        m_p.keyboard.offForAutoSpins();
 }
 
 void FreeSpins::reelsReset()
@@ -235,7 +235,7 @@ void FreeSpins::showCollected(qint32 total)
     bar.doublebutton->setShown(true);
     machine.offerGamble();
     bar.doublebutton->setEnabled(machine.gambleOffered());
-    m_p.keyboard.onAfterSeries();
+    m_p.keyboard.onAfterAutoSpins();
 }
 
 } // namespace vexo

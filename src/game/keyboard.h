@@ -38,12 +38,11 @@ public:
     bool keypreview() const { return m_keypreview; }
     qint16 keycount() const { return m_keycount; }
 
-    // Autoplay is switched on: its spins are pressed for the player until the first one ends.
-    void offForAutoplay() { m_keypreview = false; }
-    void onAfterAutoplay() { m_keypreview = true; }
-    // From a series' award, and again after each of its spins, until its total is collected.
-    void offForSeries() { m_keypreview = false; }
-    void onAfterSeries() { m_keypreview = true; }
+    // Autoplay and a series press spins for the player, and take the keys meanwhile: autoplay from its
+    // switch until its first spin ends, a series from its award, and again after each of its spins, until
+    // its total is collected.
+    void offForAutoSpins() { m_keypreview = false; }
+    void onAfterAutoSpins() { m_keypreview = true; }
 
     // KeyAscii is the typed character.
     void Form_KeyPress(int KeyAscii);

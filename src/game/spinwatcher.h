@@ -8,9 +8,11 @@
 namespace vexo {
 
 // What the parts that watch the game hear of it: the moments of a spin and of a series, and the parts
-// that take the window over for a while. Each watcher keeps its own counters and its own timer, and
-// decides by its own rules, from the result it is given, what each moment means for it; none of them
-// writes another's.
+// that take the window over for a while. Each watcher keeps its own counters, and its own timer where it
+// has one, and decides by its own rules, from the result it is given, what each moment means for it; none
+// of them writes another's. Where one needs another's changed, it asks the owner: autoplay and the series,
+// which press spins for the player, set the rest clock back as they press, and take the keys from the
+// keyboard and give them back.
 class SpinWatcher {
 public:
     // Who takes the window over from the show of a result, until it gives it back.

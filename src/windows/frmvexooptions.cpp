@@ -137,7 +137,7 @@ void FrmVexoOptions::buildControls()
     lblplayername->setGeometry(look::place(240, 360, 4200, 255));
     lblplayername->setFont(times);
     look::setTextColour(lblplayername, look::kBlue);
-    // A little right of its design place, so that it no longer covers the end of "Name".
+    // A little right of its design place, so that it does not cover the end of "Name".
     player1 = new QLineEdit(f);
     player1->setGeometry(look::place(2000, 240, 1425, 375));
     player1->installEventFilter(this);
