@@ -33,6 +33,7 @@ private slots:
     void takeBacksLeaveOnlyTheStandingResult();
     void animationThroughTheWindow_data();
     void animationThroughTheWindow();
+    void framesShowTheStripsAsAPaintDoes();
     void stopSounds_data();
     void stopSounds();
     void freeSpinTakesNoStakeAndStaysSilent();
@@ -643,6 +644,47 @@ void TestSpin::animationThroughTheWindow()
     QCOMPARE(seen.front().sounds, qsizetype(1)); // the bet sound
     if (speed < 1)
         QCOMPARE(v.machine().record().reelspeed, qint16(1));
+}
+
+// A frame moves what the reel windows show and paints only the rows it uncovers: at every frame, and at
+// rest, the window shows the strips as painting them afresh does.
+void TestSpin::framesShowTheStripsAsAPaintDoes()
+{
+    Table g(1000, true);
+    ReelWindows* reels = g.ui().reels;
+    QWidget& window = g.window();
+    // The first reel whose window shows other pixels than a paint of it now gives; 0 for none.
+    const auto wrongReel = [&] {
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int reel = 1; reel <= kReels; ++reel) {
+            const QRect place = reels->reelWindow(reel);
+            if (shown.copy(place.translated(reels->pos())) !=
+                reels->grab(place).toImage().convertToFormat(QImage::Format_RGB32))
+                return reel;
+        }
+        return 0;
+    };
+    int frames = 0;
+    QString wrong;
+    g.frames.onPause = [&](int) {
+        ++frames;
+        if (const int reel = wrongReel(); reel != 0 && wrong.isEmpty())
+            wrong = QStringLiteral("reel %1 at frame %2").arg(reel).arg(frames);
+    };
+    // The window's first paint.
+    QCoreApplication::processEvents();
+    // From the strips at start, then from the last spin's stops, one of them a win.
+    for (const Stops& stops : {Stops{7, 22, 1, 13, 4}, kQuietStops, Stops{3, 4, 4, 1, 1}}) {
+        frames = 0;
+        g.push(stops);
+        player::click(g.ui().pplay[1]);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(frames > 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(wrongReel(), 0);
+    }
+    QCOMPARE(g.machine().record().games, 3);
 }
 
 void TestSpin::stopSounds_data()

@@ -284,6 +284,7 @@ void SpinChain::animateReels()
         while (nextStop <= kReels && animation.stopAfter[nextStop - 1] == static_cast<int>(frame) + 1)
             playStopSound(nextStop++);
     }
+    reels.reels->settle();
 }
 
 void SpinChain::playStopSound(int reel)

@@ -67,6 +67,7 @@ void ReelWindows::setTop(int reel, int top)
     // What the window shows moves with its strip (the windowing system copies it): only the rows it
     // uncovers are painted.
     scroll(0, moved, r.window);
+    m_scrolled += r.window;
     m_moved += moved > 0 ? QRect(r.window.left(), r.window.top(), r.window.width(), moved)
                          : QRect(r.window.left(), r.window.bottom() + 1 + moved, r.window.width(), -moved);
 }
@@ -89,6 +90,12 @@ void ReelWindows::repaintMoved()
         repaint(std::exchange(m_moved, QRegion()));
 }
 
+void ReelWindows::settle()
+{
+    if (!m_scrolled.isEmpty())
+        update(m_scrolled);
+}
+
 void ReelWindows::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -107,6 +114,7 @@ void ReelWindows::paintEvent(QPaintEvent* event)
             }
     }
     m_moved -= event->region();
+    m_scrolled -= event->region();
 }
 
 void ReelWindows::paintReel(QPainter& painter, const Reel& reel, const QRect& area) const

@@ -62,6 +62,10 @@ public:
     void setTop(int reel, int top);
     // Paints at once what the strips moved since the last paint uncovered.
     void repaintMoved();
+    // The strips are at rest: what their moves left on the screen is painted once more, as it stands.
+    // The windowing system keeps every area a scroll moved until it is painted, and copies it again at
+    // each later flush of the window, however little that flush shows.
+    void settle();
     // A picture over the cells at place, hidden until shown; it lives as long as the reel windows.
     CellPicture* addCellPicture(const QRect& place);
 
@@ -76,6 +80,7 @@ private:
     int m_cellHeight;
     std::vector<Reel> m_reels; // windows in this widget's coordinates
     QRegion m_moved;
+    QRegion m_scrolled; // shown by a scroll and not painted since
     std::vector<std::unique_ptr<CellPicture>> m_cellPictures;
 };
 
