@@ -2,11 +2,11 @@
 // controls, its timers running by themselves, a sound device (SDL's dummy driver, which tools/bench.sh
 // selects, stands in for a sound card). Measured: CPU at rest, with the sound device closed, and in the
 // seconds after a sound, while it stays open; CPU with a win left on screen, against the bare window
-// repainting from a picture the areas the game painted at each tick of it; resident memory after the start
-// and after 300 and 500 spins that include a free-spin series; the game's CPU for one reel frame; every reel
-// speed's spin against its nominal pauses; one write of the record and the evaluation of every stop
-// combination. The settings file (a temporary one), the message boxes (answered unseen) and the draw
-// (seeded, with a series and a win forced at set spins) are the bench's own.
+// repainting from a picture the areas the game painted at each tick of it; resident memory, and the private
+// memory beside it, after the start and after 300 and 500 spins that include a free-spin series; the game's
+// CPU for one reel frame; every reel speed's spin against its nominal pauses; one write of the record and the
+// evaluation of every stop combination. The settings file (a temporary one), the message boxes (answered
+// unseen) and the draw (seeded, with a series and a win forced at set spins) are the bench's own.
 //   bench_driver <bare window program>
 #include "app/vexoapp.h"
 #include "common/playerrecord.h"
@@ -180,18 +180,30 @@ void runEvents(int ms)
     loop.exec();
 }
 
-// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
-double statusMb(const char* field)
+// A field in kB of a file of /proc/self, in MB: "VmRSS" or "VmHWM" of status, "Private_Dirty" of
+// smaps_rollup.
+double procMb(const char* file, const char* field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile proc(QStringLiteral("/proc/self/") + QLatin1String(file));
+    if (!proc.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
+    for (const QByteArray& line : proc.readAll().split('\n'))
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
+
+// The game's memory, in MB. The budgets are set on the resident memory, every page of the process in
+// memory: that counts the pages of the files it maps, its libraries (shared with every program that uses
+// them) and its own program file, which the system can drop and read again. Its private memory is what
+// it wrote itself, its own data, which no file backs and no other process shares (Private_Dirty).
+struct Memory {
+    double resident = 0;
+    double own = 0;
+
+    static Memory now() { return {procMb("status", "VmRSS"), procMb("smaps_rollup", "Private_Dirty")}; }
+};
 
 const char* verdict(bool ok)
 {
@@ -368,15 +380,18 @@ struct Bench {
     {
         runEvents(kQuietAfterMs);
         const double percent = bench::cpuShare(runEvents).own;
-        const double resident = statusMb("VmRSS");
+        const Memory memory = Memory::now();
         std::printf(
             "at rest after the start, sound device closed: nothing played for %d s (process CPU on %s, "
             "middle of three windows of 3 s)\n",
             kQuietAfterMs / 1000, bench::coresNamed().c_str());
         std::printf("  %-34s %8.2f %%    budget %.2f %% of a core   %s\n", "CPU", percent, kIdleCpuBudget,
                     verdict(check(percent, kIdleCpuBudget)));
-        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "resident memory", resident,
-                    kStartMemoryBudget, verdict(check(resident, kStartMemoryBudget)));
+        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s   (private %.1f MB)\n", "resident memory",
+                    memory.resident, kStartMemoryBudget, verdict(check(memory.resident, kStartMemoryBudget)),
+                    memory.own);
+        std::printf("  (resident: every page in memory, the libraries' and the program file's included; "
+                    "private: the pages the game wrote itself, Private_Dirty)\n");
     }
 
     // The seconds after a spin without a win: the last reel's stop has sounded, and the sound device stays
@@ -417,7 +432,7 @@ struct Bench {
         const auto series =
             findStops([](const ReelDraw& draw, const LinePays&) { return draw.specialcount == 3; });
         bool seriesPlayed = false;
-        double residentAtFlat = 0;
+        Memory atFlat;
         for (int n = 1; n <= kSpins; ++n) {
             sleeper.takeFrames = n <= kFrameSpins;
             if (n == kWinSpin)
@@ -441,21 +456,22 @@ struct Bench {
             }
             if (n == kFlatSpins) {
                 runEvents(1000);
-                residentAtFlat = statusMb("VmRSS");
+                atFlat = Memory::now();
             }
         }
         sleeper.takeFrames = false;
         runEvents(1000);
-        const double resident = statusMb("VmRSS");
-        std::printf("resident memory after %d spins%s\n", kSpins,
+        const Memory memory = Memory::now();
+        std::printf("memory after %d spins%s\n", kSpins,
                     seriesPlayed ? " and a free-spin series" : " (no series came: the figure misses one)");
-        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s\n", "now", resident, kSpinsMemoryBudget,
-                    verdict(check(resident, kSpinsMemoryBudget) && seriesPlayed));
-        const double grown = resident - residentAtFlat;
-        std::printf("  %-34s %8.1f MB   %+.1f MB since, budget %+.1f MB   %s\n",
-                    qPrintable(QStringLiteral("after %1 spins").arg(kFlatSpins)), residentAtFlat, grown,
-                    kFlatMemoryBudget, verdict(check(grown, kFlatMemoryBudget)));
-        std::printf("  %-34s %8.1f MB\n", "highest", statusMb("VmHWM"));
+        std::printf("  %-34s %8.1f MB   budget %.0f MB   %s   (private %.1f MB)\n", "now", memory.resident,
+                    kSpinsMemoryBudget, verdict(check(memory.resident, kSpinsMemoryBudget) && seriesPlayed),
+                    memory.own);
+        const double grown = memory.resident - atFlat.resident;
+        std::printf("  %-34s %8.1f MB   %+.1f MB since, budget %+.1f MB   %s   (private %.1f MB)\n",
+                    qPrintable(QStringLiteral("after %1 spins").arg(kFlatSpins)), atFlat.resident, grown,
+                    kFlatMemoryBudget, verdict(check(grown, kFlatMemoryBudget)), atFlat.own);
+        std::printf("  %-34s %8.1f MB\n", "highest", procMb("status", "VmHWM"));
         return true;
     }
 
