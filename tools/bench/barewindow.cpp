@@ -98,8 +98,8 @@ void runEvents(int ms)
     loop.exec();
 }
 
-// As the driver takes the game's, the middle one of three windows of 3 s, after a first round: the windows
-// then see the paints the game's saw.
+// As the driver takes the game's, the middle one of three windows, after a first round: the windows then
+// see the paints the game's saw.
 bench::CpuShare repaintingCpu(BareWindow& window, const Paints& log)
 {
     QElapsedTimer clock;
@@ -123,7 +123,7 @@ bench::CpuShare repaintingCpu(BareWindow& window, const Paints& log)
     });
     waitForPaint();
     runEvents(int(std::lround(log.roundMs)));
-    return bench::cpuShare(runEvents);
+    return bench::cpuShare(runEvents, bench::kWinWindowMs);
 }
 
 } // namespace

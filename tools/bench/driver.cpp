@@ -58,11 +58,11 @@ constexpr double kSpinBudget = 1.10; // of the nominal pauses
 constexpr int kSpinsPerSpeed = 5;
 constexpr int kSpins = 500;
 constexpr int kFlatSpins = 300;
-constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the frames
-constexpr int kWinSpin = 30;        // leaves a win on screen
-constexpr int kSeriesSpin = 100;    // awards a free-spin series
-constexpr int kWinLogMs = 9000;     // as long as a CPU figure takes: three windows of 3 s
-constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
+constexpr int kFrameSpins = 20;                    // the first spins, at speed 1, give the frames
+constexpr int kWinSpin = 30;                       // leaves a win on screen
+constexpr int kSeriesSpin = 100;                   // awards a free-spin series
+constexpr int kWinLogMs = 3 * bench::kWinWindowMs; // as long as its CPU figure takes: three windows
+constexpr int kQuietAfterMs = 6000;                // the last sound played out and the device closed after it
 // Within the quiet the sound device waits through after the last reel stop's sound before it closes.
 constexpr int kAfterSoundMs = int(std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count()) * 3 / 4;
 static_assert(kQuietAfterMs > 2 * std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count());
@@ -503,7 +503,7 @@ struct Bench {
             winPaints = log.paints();
             winPaintsMs = log.ms();
         }
-        winShare = bench::cpuShare(runEvents);
+        winShare = bench::cpuShare(runEvents, bench::kWinWindowMs);
     }
 
     // The floor under the win figure: the bare window repaints the areas the game painted while the win
@@ -533,9 +533,9 @@ struct Bench {
         std::printf(
             "a win left on screen, its lines flashing, sound device closed, against the bare window "
             "repainting from a picture the areas the game painted at the moments it painted them (%zu "
-            "paints in %.1f s, %lld pixels each); CPU on %s, middle of three windows of 3 s\n",
+            "paints in %.1f s, %lld pixels each); CPU on %s, middle of three windows of %d s\n",
             winPaints.size(), winPaintsMs / 1000, winPaints.empty() ? 0 : pixels / qint64(winPaints.size()),
-            bench::coresNamed().c_str());
+            bench::coresNamed().c_str(), bench::kWinWindowMs / 1000);
         std::printf("  %-34s %8s     %8s     %8s     %8s\n", "", "process", "X server", "sum", "wakeups");
         const auto row = [](const char* what, const bench::CpuShare& share) {
             std::printf("  %-34s %8.2f %%   %8s %%   %8.2f %%   %6.1f /s\n", what, share.own,
