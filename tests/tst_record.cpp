@@ -3,6 +3,7 @@
 #include "storeplace.h"
 
 #include "common/displaymodeswitch.h"
+#include "common/machine.h"
 #include "common/mtrng.h"
 #include "common/playerrecord.h"
 #include "common/soundbank.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,8 @@ private slots:
     void saveKeepsTheFilesPermissions();
     void aSaveNeverWaitsForTheHold_data();
     void aSaveNeverWaitsForTheHold();
+    void aFailedSaveSaysWhatStoodInItsWay_data();
+    void aFailedSaveSaysWhatStoodInItsWay();
     void storeKeepsTextWhole_data();
     void storeKeepsTextWhole();
     void malformedFileStillSwitchesPlayers();
@@ -612,6 +616,71 @@ void TestRecord::aSaveNeverWaitsForTheHold()
     }
     QVERIFY(!QFileInfo::exists(at.lock()));
     QCOMPARE(IniSettingsStore(file).read(player1, bank), QStringLiteral("8"));
+}
+
+void TestRecord::aFailedSaveSaysWhatStoodInItsWay_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("said"); // in the log, %1 the folder
+    QTest::addColumn<bool>("atStart"); // the start says it too: it cannot hold the records
+    QTest::addColumn<QByteArray>("content");
+    const QString lock = QStringLiteral(" stands in place of the lock %1/zivirudu.ini.lock");
+    QTest::newRow("held by another game")
+        << Place::file << QStringLiteral("another game holds the lock %1/zivirudu.ini.lock") << false
+        << kTwoPlayers;
+    const QMap<Place, QString> inPlaceOfTheLock = {
+        {Place::folderInPlaceOfTheLock, QStringLiteral("a folder")},
+        {Place::fifoInPlaceOfTheLock, QStringLiteral("a FIFO")},
+        {Place::linkToFifoInPlaceOfTheLock, QStringLiteral("a symbolic link to a FIFO")},
+        {Place::deviceInPlaceOfTheLock, QStringLiteral("a device")},
+        {Place::linkToDeviceInPlaceOfTheLock, QStringLiteral("a symbolic link to a device")},
+        {Place::danglingLinkInPlaceOfTheLock, QStringLiteral("a dangling symbolic link")},
+    };
+    for (const auto& [row, place] : kInPlaceOfTheLock)
+        QTest::newRow(row) << place << inPlaceOfTheLock.value(place) + lock << true << kTwoPlayers;
+    QTest::newRow("FIFO in place of the file")
+        << Place::fifo << QStringLiteral("a FIFO stands in place of the settings file %1/zivirudu.ini")
+        << false << QByteArray();
+    QTest::newRow("folder in place of the file")
+        << Place::folderInPlace
+        << QStringLiteral("a folder stands in place of the settings file %1/zivirudu.ini") << false
+        << QByteArray();
+    QTest::newRow("link to a device") << Place::linkToDevice
+                                      << QStringLiteral("a symbolic link to a device stands in place of the "
+                                                        "settings file %1/zivirudu.ini")
+                                      << false << QByteArray();
+}
+
+// What stands where the game holds or keeps its records is what the log says kept the record from the
+// file, not that the file could not be written.
+void TestRecord::aFailedSaveSaysWhatStoodInItsWay()
+{
+    QFETCH(Place, place);
+    QFETCH(QString, said);
+    QFETCH(bool, atStart);
+    QFETCH(QByteArray, content);
+    if (!SettingsFilePlace::canBeMade(place))
+        QSKIP("only root can make a device");
+    const SettingsFilePlace at(place, content);
+    QVERIFY(at.made());
+    said = said.arg(at.folder());
+    std::optional<IniSettingsStore> other;
+    if (place == Place::file)
+        other.emplace(at.file());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    if (atStart)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("the player records cannot be held for this game: %1; nothing will be "
+                                      "saved")
+                           .arg(said)));
+    IniSettingsStore store(at.file());
+    Machine m(store);
+    m.open(QStringLiteral("1"));
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("the player record of slot 1 could not be saved; ") + said));
+    QVERIFY(m.insert(25));
+    QVERIFY(m.saveFailed());
 }
 
 void TestRecord::storeKeepsTextWhole_data()

@@ -94,9 +94,8 @@ bool Machine::save()
 {
     const bool saved = recordWrite(m_store, m_slot, settledRecord());
     if (!saved && !m_saveFailed) {
-        qCWarning(lcRecord,
-                  "the player record of slot %s could not be saved; the settings file is not writable",
-                  qUtf8Printable(m_slot));
+        qCWarning(lcRecord, "the player record of slot %s could not be saved; %s", qUtf8Printable(m_slot),
+                  qUtf8Printable(m_store.saveObstacle()));
         if (!m_saveFailureTold)
             m_saveFailureToTell = true;
     }

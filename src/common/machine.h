@@ -54,8 +54,8 @@ public:
     void setSound(qint16 soundonoff) { m_record.soundonoff = soundonoff; }
     void setWinRoll(qint16 winroll) { m_record.winroll = winroll; }
 
-    // Writes the record, settled, to the current slot. A failure is logged (category vavur_vexo.record) once
-    // until a save succeeds again.
+    // Writes the record, settled, to the current slot. A failure is logged (category vavur_vexo.record), with
+    // what the store says stood in the way, once until a save succeeds again.
     bool save();
     bool saveFailed() const { return m_saveFailed; }
     // True once, after the first save that failed: the player is to be told.

@@ -28,6 +28,8 @@ public:
     virtual void write(const QString& section, const QString& key, const QString& text) = 0;
     // Puts what was written on disk; false when the store could not do so.
     virtual bool sync() = 0;
+    // What kept the last sync that failed from putting the records on disk, as the log says it.
+    virtual QString saveObstacle() const { return QStringLiteral("the settings file is not writable"); }
     // True when the store found a file far too large to hold the records and read none of it: the game
     // starts from fresh records.
     virtual bool recordsUnread() const { return false; }

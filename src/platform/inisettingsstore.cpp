@@ -48,6 +48,37 @@ Place placeOf(const QString& fileName)
     return S_ISREG(st.st_mode) ? Place::file : Place::notAFile;
 }
 
+// What a file's kind is, in the log's words.
+QString kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a plain file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a file of no known kind");
+}
+
+// What stands at the path, a symbolic link named as one, in the log's words; empty where nothing does.
+QString whatStandsAt(const QString& fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return {};
+    if (!S_ISLNK(st.st_mode))
+        return kindOf(st.st_mode);
+    struct stat target {};
+    if (::stat(path.constData(), &target) != 0)
+        return QStringLiteral("a dangling symbolic link");
+    return QStringLiteral("a symbolic link to ") + kindOf(target.st_mode);
+}
+
 // A descriptor, closed with its owner.
 class Descriptor {
 public:
@@ -334,8 +365,8 @@ IniSettingsStore::IniSettingsStore()
 IniSettingsStore::IniSettingsStore(const QString& fileName) : m_fileName(fileName), m_hold(holdOf(fileName))
 {
     if (!holdRecord() && !heldByAnotherGame())
-        qCWarning(lcStore, "the player records cannot be held for this game at %s: nothing will be saved",
-                  qUtf8Printable(m_hold.fileName()));
+        qCWarning(lcStore, "the player records cannot be held for this game: %s; nothing will be saved",
+                  qUtf8Printable(m_obstacle));
     if (placeOf(m_fileName) != Place::file)
         return;
     const Descriptor fd = openPlainFile(m_fileName);
@@ -362,10 +393,29 @@ bool IniSettingsStore::holdRecord()
     if (m_hold.held())
         return true;
     // A first start finds no folder to put the hold and the file in.
-    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath()) || m_hold.take() != RecordHold::State::held)
-        return false;
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return stopped(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    switch (m_hold.take()) {
+    case RecordHold::State::held: break;
+    case RecordHold::State::heldElsewhere:
+        return stopped(QStringLiteral("another game holds the lock %1").arg(m_hold.fileName()));
+    default: {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(m_hold.fileName()).constData(), &st) != 0 || S_ISREG(st.st_mode))
+            return stopped(QStringLiteral("the lock %1 cannot be made").arg(m_hold.fileName()));
+        return stopped(QStringLiteral("%1 stands in place of the lock %2")
+                           .arg(whatStandsAt(m_hold.fileName()), m_hold.fileName()));
+    }
+    }
     removeLeftovers();
     return true;
+}
+
+bool IniSettingsStore::stopped(const QString& obstacle)
+{
+    m_obstacle = obstacle;
+    return false;
 }
 
 // Parsed from a copy in the temporary folder, which a folder the player may not write does not stop.
@@ -425,8 +475,21 @@ bool IniSettingsStore::sync()
         return true;
     // Nothing is ever written into what is not a plain file.
     if (placeOf(m_fileName) == Place::notAFile)
+        return stopped(notAFile(m_fileName));
+    if (!holdRecord())
         return false;
-    return holdRecord() && save();
+    // Whatever else stops the save is said as the settings file's.
+    m_obstacle = QStringLiteral("the settings file %1 is not writable").arg(m_fileName);
+    return save();
+}
+
+// A settings file that is not a plain file, or cannot be looked at, in the log's words.
+QString IniSettingsStore::notAFile(const QString& fileName)
+{
+    const QString there = whatStandsAt(fileName);
+    if (there.isEmpty())
+        return QStringLiteral("the settings file %1 cannot be looked at").arg(fileName);
+    return QStringLiteral("%1 stands in place of the settings file %2").arg(there, fileName);
 }
 
 // Holding the record: what stands on disk now decides, and no other game replaces it.
@@ -437,7 +500,7 @@ bool IniSettingsStore::save()
     QByteArray bytes;
     Judged judged = Judged::whole;
     switch (placeOf(target)) {
-    case Place::notAFile: return false;
+    case Place::notAFile: return stopped(notAFile(target));
     case Place::nothing: break;
     case Place::file: {
         file = openPlainFile(target);

@@ -32,6 +32,7 @@ public:
     QString read(const QString& section, const QString& key) override;
     void write(const QString& section, const QString& key, const QString& text) override;
     bool sync() override;
+    QString saveObstacle() const override { return m_obstacle; }
     bool recordsUnread() const override { return m_unread; }
     QString takeCopyKeptAside() override;
 
@@ -57,6 +58,9 @@ private:
 
     static QString path(const QString& section, const QString& key);
     bool holdRecord();
+    // Says what stopped the save, and fails it.
+    bool stopped(const QString& obstacle);
+    static QString notAFile(const QString& fileName);
     void removeLeftovers();
     void load(const QByteArray& bytes);
     bool save();
@@ -71,6 +75,7 @@ private:
     Stamp m_toldAtStart;              // that file, which the game tells of itself
     Stamp m_keptAside;                // the file last copied aside
     QString m_copyToTell;             // the copy's name, until the game asks for it
+    QString m_obstacle;               // what stopped the last save that failed
 };
 
 } // namespace vexo
