@@ -2,6 +2,7 @@
 #include "common/mtrng.h"
 #include "game/vexo.h"
 #include "platform/desktopports.h"
+#include "platform/holdwatch.h"
 #include "platform/inisettingsstore.h"
 #include "platform/sdlsoundport.h"
 #include "platform/sessionbus.h"
@@ -13,7 +14,6 @@
 #include "widgets/startupprobe.h"
 
 #include <QApplication>
-#include <QFileSystemWatcher>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
@@ -99,10 +99,8 @@ int main(int argc, char* argv[])
     QObject::connect(&shutdown, &vexo::ShutdownSignals::requested, &window, terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, terminate);
     // A second start knocks on this game's hold as it ends: the window comes forward.
-    QFileSystemWatcher knocks;
-    if (store.holdsTheRecords())
-        knocks.addPath(store.holdFileName());
-    QObject::connect(&knocks, &QFileSystemWatcher::fileChanged, &window, [&window] {
+    vexo::HoldWatch hold(store);
+    QObject::connect(&hold, &vexo::HoldWatch::knocked, &window, [&window] {
         window.raise();
         window.activateWindow();
     });

@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <utility>
 
 #include <sys/stat.h>
@@ -46,6 +47,23 @@ inline constexpr std::pair<const char*, StorePlace> kInPlaceOfTheLock[] = {
     {"link to a device in place of the lock", StorePlace::linkToDeviceInPlaceOfTheLock},
     {"dangling link in place of the lock", StorePlace::danglingLinkInPlaceOfTheLock},
 };
+
+// How another program takes the lock's file away from a running game: a cleaner of lock files removes it,
+// a tool that syncs the folder renames a file of its own over it.
+enum class TakenAway { removed, replaced };
+
+inline bool takeAway(const QString& lock, TakenAway how)
+{
+    if (how == TakenAway::removed)
+        return QFile::remove(lock);
+    const QString synced = lock + QStringLiteral(".synced");
+    {
+        QFile f(synced);
+        if (!f.open(QIODevice::WriteOnly) || f.write("synced\n") <= 0)
+            return false;
+    }
+    return ::rename(QFile::encodeName(synced).constData(), QFile::encodeName(lock).constData()) == 0;
+}
 
 class SettingsFilePlace {
 public:

@@ -5,6 +5,7 @@
 #include "storeplace.h"
 
 #include "common/playerrecord.h"
+#include "platform/holdwatch.h"
 #include "platform/inisettingsstore.h"
 #include "windows/frmvexooptions.h"
 #include "windows/windowopeners.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <random>
 
 #include <unistd.h>
@@ -35,6 +37,9 @@ private slots:
     void gamePlaysOnAnySettingsFile();
     void fileEditedBetweenTwoSavesIsKeptAndTold();
     void secondStartLosesNoCoin();
+    void lockTakenAwayIsHeldAgain_data();
+    void lockTakenAwayIsHeldAgain();
+    void saveLeavesTheRecordsToAGameThatTookTheLock();
 };
 
 namespace {
@@ -359,6 +364,125 @@ void TestHostileFiles::secondStartLosesNoCoin()
     }
     QCOMPARE(QDir(config.filePath(QStringLiteral("zivirudu"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("zivirudu.ini")});
+}
+
+Q_DECLARE_METATYPE(TakenAway)
+
+void TestHostileFiles::lockTakenAwayIsHeldAgain_data()
+{
+    QTest::addColumn<TakenAway>("how");
+    QTest::addColumn<bool>("watched"); // the game watches its hold as it runs; else its next save finds out
+    QTest::newRow("removed") << TakenAway::removed << true;
+    QTest::newRow("replaced") << TakenAway::replaced << true;
+    QTest::newRow("removed, then a save") << TakenAway::removed << false;
+    QTest::newRow("replaced, then a save") << TakenAway::replaced << false;
+}
+
+// Another program takes the lock's file away while the game runs: the game holds the name again, so that
+// a second start still finds it held, ends and writes nothing, and every coin reaches the record.
+void TestHostileFiles::lockTakenAwayIsHeldAgain()
+{
+    QFETCH(TakenAway, how);
+    QFETCH(bool, watched);
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
+    const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
+    const QString lock = file + QStringLiteral(".lock");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
+    }
+    const QMap<QString, QString> others = otherSlots(file);
+    const qint64 self = QCoreApplication::applicationPid();
+    Rig rig;
+    {
+        IniSettingsStore ini(file);
+        std::optional<HoldWatch> watch;
+        if (watched)
+            watch.emplace(ini);
+        rig.build(
+            Ports{rig.sound, ini, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, rig.messages});
+        rig.app->start();
+        const qint32 invested = rig.machine().record().amountinvested;
+        player::click(rig.ui().notes);
+        const qint32 note = rig.machine().record().amountinvested - invested;
+        QVERIFY(note > 0);
+        QCOMPARE(holderOf(lock), self);
+
+        QVERIFY(takeAway(lock, how));
+        QCOMPARE(holderOf(lock), 0);
+        if (watched) {
+            const QDeadlineTimer deadline(60000);
+            while (holderOf(lock) != self && !deadline.hasExpired())
+                QTest::qWait(20);
+        } else {
+            player::click(rig.ui().notes);
+        }
+        QCOMPARE(holderOf(lock), self);
+        const QByteArray before = bytesOf(file);
+
+        RealGame second(config.path());
+        QVERIFY(second.start());
+        QVERIFY2(second.waitForLine("the game is already running"), second.printed().constData());
+        QVERIFY2(second.endsWhenAsked(), second.printed().constData());
+        QCOMPARE(bytesOf(file), before);
+
+        player::click(rig.ui().notes);
+        QVERIFY(rig.messages.shown.empty());
+        QCOMPARE(firstSlot(file), rig.machine().record());
+        QCOMPARE(rig.machine().record().amountinvested, invested + (watched ? 2 : 3) * note);
+        rig.app.reset();
+        watch.reset();
+    }
+    QCOMPARE(QDir(config.filePath(QStringLiteral("zivirudu"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("zivirudu.ini")});
+    QCOMPARE(otherSlots(file), others);
+}
+
+// Another game took the name between the removal of this game's lock and its next save (none watched it
+// meanwhile): the save writes nothing while that game holds the records and tells the player once, and
+// once that game has ended the next save keeps every coin.
+void TestHostileFiles::saveLeavesTheRecordsToAGameThatTookTheLock()
+{
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
+    const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
+    const QString lock = file + QStringLiteral(".lock");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
+    }
+    Rig rig;
+    IniSettingsStore ini(file);
+    rig.build(Ports{rig.sound, ini, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, rig.messages});
+    rig.app->start();
+    const qint32 invested = rig.machine().record().amountinvested;
+    player::click(rig.ui().notes);
+    const qint32 note = rig.machine().record().amountinvested - invested;
+
+    QVERIFY(takeAway(lock, TakenAway::removed));
+    RealGame other(config.path());
+    QVERIFY(other.start());
+    QVERIFY2(other.waitUntilItHolds(lock), other.printed().constData());
+    const QByteArray before = bytesOf(file);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("the player record of slot 1 could not be saved; another "
+                                                   "game holds the lock ") +
+                                    lock));
+    player::click(rig.ui().notes);
+    player::click(rig.ui().notes);
+    QCOMPARE(bytesOf(file), before);
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QVERIFY(rig.messages.shown[0].text.startsWith(QStringLiteral("The player records cannot be saved")));
+    QCOMPARE(holderOf(lock), other.id());
+
+    // Its exit writes its own record of slot 1, as it read it.
+    QVERIFY2(other.endsWhenAsked(), other.printed().constData());
+    player::click(rig.ui().notes);
+    QCOMPARE(rig.messages.shown.size(), size_t(1));
+    QCOMPARE(holderOf(lock), QCoreApplication::applicationPid());
+    QCOMPARE(firstSlot(file), rig.machine().record());
+    QCOMPARE(rig.machine().record().amountinvested, invested + 4 * note);
 }
 
 QTEST_MAIN(TestHostileFiles)

@@ -42,6 +42,8 @@ private slots:
     void gamesTakingTurnsKeepEachOthersSaves();
     void secondGameOnTheRecordsEnds();
     void killedGameKeepsNoGameOut();
+    void runningGameHoldsALockTakenAwayAgain_data();
+    void runningGameHoldsALockTakenAwayAgain();
     void nothingInTheLocksPlaceStopsTheGame_data();
     void nothingInTheLocksPlaceStopsTheGame();
     void messageBoxClosesOnARequestToEnd_data();
@@ -333,6 +335,55 @@ void TestRealParts::killedGameKeepsNoGameOut()
     QVERIFY(!next.printed().contains(kAlreadyRunning));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("zivirudu.ini")});
+}
+
+Q_DECLARE_METATYPE(TakenAway)
+
+void TestRealParts::runningGameHoldsALockTakenAwayAgain_data()
+{
+    QTest::addColumn<TakenAway>("how");
+    QTest::newRow("removed") << TakenAway::removed;
+    QTest::newRow("replaced") << TakenAway::replaced;
+}
+
+// Another program removes the running game's lock, or renames a file over it: the game holds the name
+// again at once, a second start then says that the game is running and ends, and the first keeps its
+// records to its exit.
+void TestRealParts::runningGameHoldsALockTakenAwayAgain()
+{
+    QFETCH(TakenAway, how);
+    QTemporaryDir config;
+    const QString folder = config.filePath(QStringLiteral("zivirudu"));
+    const QString file = folder + QStringLiteral("/zivirudu.ini");
+    const QString lock = file + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(folder));
+    const PlayerRecord played = recordNumber(4321);
+    {
+        IniSettingsStore store(file);
+        QVERIFY(recordWrite(store, QStringLiteral("1"), played));
+        QVERIFY(recordWrite(store, QStringLiteral("2"), recordNumber(77)));
+    }
+    RealGame first(config.path());
+    QVERIFY(first.start());
+    QVERIFY2(first.waitUntilItHolds(lock), first.printed().constData());
+    QVERIFY(takeAway(lock, how));
+    QVERIFY2(first.waitUntilItHolds(lock), first.printed().constData());
+
+    RealGame second(config.path());
+    QVERIFY(second.start());
+    QVERIFY2(second.waitForLine(kAlreadyRunning), second.printed().constData());
+    QVERIFY2(second.endsWhenAsked(), second.printed().constData());
+    QCOMPARE(holderOf(lock), first.id());
+    QVERIFY2(first.endsWhenAsked(), first.printed().constData());
+    QVERIFY(!first.printed().contains("could not be saved"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("zivirudu.ini")});
+    IniSettingsStore store(file);
+    PlayerRecord kept;
+    QVERIFY(recordRead(store, QStringLiteral("1"), kept));
+    QCOMPARE(kept, played);
+    QVERIFY(recordRead(store, QStringLiteral("2"), kept));
+    QCOMPARE(kept, recordNumber(77));
 }
 
 Q_DECLARE_METATYPE(StorePlace)

@@ -390,13 +390,13 @@ IniSettingsStore::~IniSettingsStore()
 // beside the file, removed once it is held.
 bool IniSettingsStore::holdRecord()
 {
-    if (m_hold.held())
+    if (m_hold.held() && m_hold.stillHeld())
         return true;
     // A first start finds no folder to put the hold and the file in.
     const QString folder = QFileInfo(m_fileName).absolutePath();
     if (!QDir().mkpath(folder))
         return stopped(QStringLiteral("the folder %1 cannot be made").arg(folder));
-    switch (m_hold.take()) {
+    switch (m_hold.keep()) {
     case RecordHold::State::held: break;
     case RecordHold::State::heldElsewhere:
         return stopped(QStringLiteral("another game holds the lock %1").arg(m_hold.fileName()));
@@ -538,8 +538,12 @@ bool IniSettingsStore::save()
     settings.sync();
     // The settings object goes on reporting a line it could not read, although its write went through:
     // the write shows on the copy itself, which it replaces whole.
-    if (Stamp::at(copy) == before ||
-        ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0)
+    if (Stamp::at(copy) == before)
+        return false;
+    // Taken away since the save began, the lock may be another game's by now: the records are left to it.
+    if (!m_hold.stillHeld())
+        return stopped(QStringLiteral("the lock %1 was taken away during the save").arg(m_hold.fileName()));
+    if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
     removeCopy.dismiss();
     m_onFile = valuesOf(settings);

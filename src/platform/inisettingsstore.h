@@ -15,7 +15,8 @@ namespace vexo {
 //
 // One game at a time keeps the file: the store holds it from its start to its end (RecordHold, on
 // zivirudu.ini.lock beside it), and a store that finds it held by another game reads it, but saves
-// nothing while that game holds it.
+// nothing while that game holds it. Each save first makes sure that the file at the lock's name is still
+// the one held, and holds the one there now where another program took it away.
 //
 // Every read of the file, at start and at each save, judges what it finds. A file that does not read whole
 // is copied aside (to zivirudu.ini.unreadable, or .unreadable.2, .3, ... where that is taken) before a
@@ -37,6 +38,11 @@ public:
     QString takeCopyKeptAside() override;
 
     bool holdsTheRecords() const { return m_hold.held(); }
+    // Whether the file at the lock's name is still the one this game holds.
+    bool holdStands() const { return m_hold.stillHeld(); }
+    // Holds the records again where the file at the lock's name is no longer the one held, as a save does
+    // before it writes; true while this game holds them.
+    bool keepHold() { return holdRecord(); }
     // Another game ran on the file when the store started: this one is to end, writing nothing.
     bool heldByAnotherGame() const { return m_hold.state() == RecordHold::State::heldElsewhere; }
     // Tells that game that this start wanted the file.

@@ -77,6 +77,26 @@ RecordHold::State RecordHold::take()
     return m_state = State::unavailable;
 }
 
+bool RecordHold::stillHeld() const
+{
+    struct stat ours {};
+    struct stat there {};
+    return m_fd >= 0 && ::fstat(m_fd, &ours) == 0 &&
+           ::lstat(QFile::encodeName(m_fileName).constData(), &there) == 0 && sameFile(ours, there);
+}
+
+RecordHold::State RecordHold::keep()
+{
+    if (m_state == State::held) {
+        if (stillHeld())
+            return m_state;
+        // The file held is no longer the lock anyone finds: holding it keeps no one out.
+        ::close(std::exchange(m_fd, -1));
+        m_state = State::notTaken;
+    }
+    return take();
+}
+
 void RecordHold::knock() const
 {
     ::utimensat(AT_FDCWD, QFile::encodeName(m_fileName).constData(), nullptr, AT_SYMLINK_NOFOLLOW);

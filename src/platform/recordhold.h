@@ -26,6 +26,12 @@ public:
 
     // Tries once, never waits. A hold had stays had.
     State take();
+    // Whether the file at the name is still the one held: another program can remove it, or put another
+    // file in its place, which a second start would then hold too.
+    bool stillHeld() const;
+    // Keeps the name held: where the file there is no longer the one held, the hold goes to the plain file
+    // that stands there now, or to a new one where none does, taken once, without waiting.
+    State keep();
     State state() const { return m_state; }
     bool held() const { return m_state == State::held; }
     const QString& fileName() const { return m_fileName; }
