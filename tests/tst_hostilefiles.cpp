@@ -36,6 +36,8 @@ private slots:
     void gamePlaysOnAnySettingsFile_data();
     void gamePlaysOnAnySettingsFile();
     void fileEditedBetweenTwoSavesIsKeptAndTold();
+    void saveKeepsEverySlotItCouldNotReadBack_data();
+    void saveKeepsEverySlotItCouldNotReadBack();
     void secondStartLosesNoCoin();
     void lockTakenAwayIsHeldAgain_data();
     void lockTakenAwayIsHeldAgain();
@@ -326,6 +328,99 @@ void TestHostileFiles::fileEditedBetweenTwoSavesIsKeptAndTold()
     QCOMPARE(rig.messages.shown.size(), size_t(1));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files).size(), 1);
     QCOMPARE(firstSlot(file), rig.machine().record());
+}
+
+// What another program makes of the file between two saves.
+enum class Edit {
+    openQuoteInTheNotice,
+    openQuoteInSlot2,
+    openQuoteInSlot4AndSlot2Credited,
+    slot2Removed,
+    emptied,
+    linkToAnotherText
+};
+Q_DECLARE_METATYPE(Edit)
+
+void TestHostileFiles::saveKeepsEverySlotItCouldNotReadBack_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("setAside"); // the file as edited is kept in a copy, and the player told
+    QTest::newRow("a quote left open in the notice") << Edit::openQuoteInTheNotice << true;
+    QTest::newRow("a quote left open in slot 2's name") << Edit::openQuoteInSlot2 << true;
+    QTest::newRow("a quote left open in slot 4's name, slot 2 credited")
+        << Edit::openQuoteInSlot4AndSlot2Credited << true;
+    QTest::newRow("slot 2 removed, the rest read whole") << Edit::slot2Removed << false;
+    QTest::newRow("cut to 0 bytes") << Edit::emptied << false;
+    QTest::newRow("a link to another text") << Edit::linkToAnotherText << true;
+}
+
+// A save after another program's edit keeps every slot, and the autoplay notice, that the game knew and
+// could not read back whole from what the edit left; a slot that reads whole is taken as it reads, a
+// change or a removal by hand kept.
+void TestHostileFiles::saveKeepsEverySlotItCouldNotReadBack()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, setAside);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(file, kSlots));
+    QMap<QString, QString> others = otherSlots(file);
+    Rig rig;
+    IniSettingsStore ini(file);
+    rig.build(Ports{rig.sound, ini, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, rig.messages});
+    rig.app->start();
+    player::click(rig.ui().notes);
+
+    QByteArray edited = bytesOf(file);
+    const auto openQuote = [&edited](const QByteArray& line) {
+        QVERIFY(edited.contains(line + '\n'));
+        edited.replace(line + '\n', QByteArray(line).replace("=", "=\"") + '\n');
+    };
+    switch (edit) {
+    case Edit::openQuoteInTheNotice: openQuote("autoplay=-1"); break;
+    case Edit::openQuoteInSlot2: openQuote("currentplayer=Bob"); break;
+    case Edit::openQuoteInSlot4AndSlot2Credited:
+        openQuote("currentplayer=Dee");
+        QVERIFY(edited.contains("bank=777\n"));
+        edited.replace("bank=777\n", "bank=778\n");
+        others[QStringLiteral("player2/bank")] = QStringLiteral("778");
+        break;
+    case Edit::slot2Removed: {
+        const qsizetype from = edited.indexOf("[player2]");
+        edited.remove(from, edited.indexOf("[player4]") - from);
+        for (const char* key : kKeys)
+            others[QStringLiteral("player2/") + key].clear();
+        break;
+    }
+    case Edit::emptied: edited.clear(); break;
+    case Edit::linkToAnotherText:
+        edited = "Things to take along:\n- a towel\n- the map, folded\n";
+        QVERIFY(write(dir.filePath(QStringLiteral("list.txt")), edited));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("list.txt")), file));
+        break;
+    }
+    if (edit != Edit::linkToAnotherText)
+        QVERIFY(write(file, edited));
+
+    // Two saves: one copy, told once.
+    player::click(rig.ui().notes);
+    player::click(rig.ui().notes);
+    const QString copy = dir.filePath(QStringLiteral("zivirudu.ini.unreadable"));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files),
+             setAside ? QStringList{QStringLiteral("zivirudu.ini.unreadable")} : QStringList());
+    QCOMPARE(rig.messages.shown.size(), size_t(setAside ? 1 : 0));
+    if (setAside) {
+        QVERIFY(rig.messages.shown[0].text.contains(copy));
+        QCOMPARE(bytesOf(copy), edited);
+    }
+    QCOMPARE(otherSlots(file), others);
+    QCOMPARE(firstSlot(file), rig.machine().record());
+    QCOMPARE(QFileInfo(file).isSymLink(), edit == Edit::linkToAnotherText);
 }
 
 // The game started again while it runs, on the same records: the second start ends, writing nothing, and

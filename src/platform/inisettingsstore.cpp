@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -319,6 +320,52 @@ bool rewriteKeepsAll(const QByteArray& bytes)
     return true;
 }
 
+// The game's sections that the settings object read whole from the bytes: each of their lines reads as a
+// line of its own, and each of the game's keys on them is among what the object read. A quote left open
+// above a section, or a backslash at the end of the line before it, runs the section's header into a
+// value: its keys are then missing, or read as the keys of the section above.
+QSet<QString> recordSectionsReadWhole(const QByteArray& bytes, const QSettings& read)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    QMap<QString, bool> whole;
+    QString section;
+    for (const QString& raw : text.split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith('[') && line.endsWith(']') && readsAsOneLine(raw)) {
+            section = line.sliced(1, line.size() - 2);
+            whole.insert(section, whole.value(section, true));
+            continue;
+        }
+        if (!isRecordSection(section))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        bool kept = equals > 0 && readsAsOneLine(raw) && !line.contains(QChar::ReplacementCharacter);
+        if (kept) {
+            const QString key = line.first(equals).trimmed();
+            kept = !isRecordKey(section, key) || read.contains(section + '/' + key);
+        }
+        if (!kept)
+            whole[section] = false;
+    }
+    QSet<QString> sections;
+    for (auto it = whole.cbegin(); it != whole.cend(); ++it)
+        if (it.value() && isRecordSection(it.key()))
+            sections.insert(it.key());
+    return sections;
+}
+
+// The section of a key as the settings object names it ("player2/bank").
+QString sectionOf(const QString& key)
+{
+    const qsizetype slash = key.indexOf('/');
+    return slash < 0 ? QString() : key.first(slash);
+}
+
 // What a read of the file found.
 enum class Judged { whole, partly, tooLarge };
 
@@ -527,10 +574,28 @@ bool IniSettingsStore::save()
     // The folder would let a file the player may not write be replaced: it is left as it is.
     if (file && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
         return false;
-    // A file put in place of the one read holds what the game knew of every slot.
-    if (judged == Judged::tooLarge)
+    // A file put in place of the one read holds what the game knew of every slot; a file read in part, or
+    // found empty (cut short by another program), what it knew of each slot and notice that it could not
+    // read back whole. A slot that reads whole is taken as it reads: one removed by hand stays removed.
+    if (judged == Judged::tooLarge) {
         for (auto it = m_onFile.cbegin(); it != m_onFile.cend(); ++it)
             settings.setValue(it.key(), it.value());
+    } else if (judged == Judged::partly || (file && bytes.trimmed().isEmpty())) {
+        const QSet<QString> whole =
+            judged == Judged::partly ? recordSectionsReadWhole(bytes, settings) : QSet<QString>();
+        QSet<QString> cleared;
+        for (auto it = m_onFile.cbegin(); it != m_onFile.cend(); ++it) {
+            const QString section = sectionOf(it.key());
+            if (!isRecordSection(section) || whole.contains(section))
+                continue;
+            // What reads in it now may have run in from a broken line above: it is written afresh.
+            if (!cleared.contains(section)) {
+                settings.remove(section);
+                cleared.insert(section);
+            }
+            settings.setValue(it.key(), it.value());
+        }
+    }
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
         settings.setValue(it.key(), it.value());
 
