@@ -43,6 +43,8 @@ private slots:
     void onlyAPlainFileOfSaneSizeIsRead_data();
     void onlyAPlainFileOfSaneSizeIsRead();
     void theGamesOwnKeysNeverMakeAFileTooLarge();
+    void aFileTheGameWroteIsReadWhole_data();
+    void aFileTheGameWroteIsReadWhole();
     void gameStoreIsTheUsersFile();
     void startRemovesWhatAKilledSaveLeft_data();
     void startRemovesWhatAKilledSaveLeft();
@@ -443,6 +445,62 @@ void TestRecord::theGamesOwnKeysNeverMakeAFileTooLarge()
     }
     QCOMPARE(again.read(QStringLiteral("notes"), QStringLiteral("text")), notes);
     QVERIFY(QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files).isEmpty());
+}
+
+void TestRecord::aFileTheGameWroteIsReadWhole_data()
+{
+    QTest::addColumn<QString>("letter"); // in another program's names, which the settings object escapes
+    QTest::newRow("exclamation mark") << QStringLiteral("!");
+    QTest::newRow("blank") << QStringLiteral(" x");
+    QTest::newRow("letter beyond ASCII") << QStringLiteral("\u00e9");
+    QTest::newRow("sign beyond Latin-1") << QStringLiteral("\u20ac");
+}
+
+// Another program's names near the most a file may hold besides the records, read whole: the settings
+// object writes them longer than they were. Two saves and the next start read what the game wrote, every
+// slot and the notice in it, and the file as the other program left it is kept once.
+void TestRecord::aFileTheGameWroteIsReadWhole()
+{
+    QFETCH(QString, letter);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
+    QByteArray content = kTwoPlayers + "[notice]\nautoplay=-1\n[names]\n";
+    for (int n = 0; content.size() < (62 << 10); ++n)
+        content +=
+            (QLatin1Char('k') + QString::number(n) + letter.repeated(8) + QStringLiteral("=1\n")).toUtf8();
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    }
+    PlayerRecord played;
+    played.currentplayer = QStringLiteral("Ann");
+    {
+        IniSettingsStore store(file);
+        QVERIFY(!store.recordsUnread());
+        QCOMPARE(store.read(QStringLiteral("names"), QStringLiteral("k0") + letter.repeated(8)),
+                 QStringLiteral("1"));
+        for (const qint32 bank : {11000, 11025}) {
+            played.bank = played.amountinvested = bank;
+            QVERIFY(recordWrite(store, QStringLiteral("1"), played));
+        }
+        QCOMPARE(store.takeCopyKeptAside(), dir.filePath(QStringLiteral("zivirudu.ini.unreadable")));
+    }
+    const auto copies = [&dir] {
+        return QDir(dir.path()).entryList({QStringLiteral("zivirudu.ini.unreadable*")}, QDir::Files);
+    };
+    IniSettingsStore again(file);
+    QVERIFY(!again.recordsUnread());
+    PlayerRecord read;
+    QVERIFY(recordRead(again, QStringLiteral("1"), read));
+    QCOMPARE(read, played);
+    QCOMPARE(again.read(QStringLiteral("player2"), QStringLiteral("currentplayer")), QStringLiteral("Bob"));
+    QCOMPARE(again.read(kNoticeSection, kNoticeKey), QStringLiteral("-1"));
+    QVERIFY(recordWrite(again, QStringLiteral("1"), played));
+    QVERIFY(again.takeCopyKeptAside().isEmpty());
+    QCOMPARE(copies(), QStringList{QStringLiteral("zivirudu.ini.unreadable")});
+    QFile copy(dir.filePath(copies().constFirst()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), content);
 }
 
 // The store the game opens at start-up: found where Qt keeps the user's settings, without reading

@@ -366,6 +366,13 @@ QString sectionOf(const QString& key)
     return slash < 0 ? QString() : key.first(slash);
 }
 
+// Whether the settings object writes the key itself: the game's own, in the game's sections.
+bool isRecordPath(const QString& key)
+{
+    const QString section = sectionOf(key);
+    return !section.isEmpty() && isRecordKey(section, QStringView(key).sliced(section.size() + 1));
+}
+
 // What a read of the file found.
 enum class Judged { whole, partly, tooLarge };
 
@@ -375,6 +382,14 @@ Judged judge(const QByteArray& bytes)
     if (bytes.size() > kMostRead || bytes.size() - recordBytes(bytes) > kMostBesideTheRecords)
         return Judged::tooLarge;
     return rewriteKeepsAll(bytes) ? Judged::whole : Judged::partly;
+}
+
+// Whether a read of the file would find it too large, as the game's next save or start reads it.
+bool tooLargeToRead(const QString& fileName)
+{
+    const Descriptor fd = openPlainFile(fileName);
+    const std::optional<QByteArray> bytes = fd ? readUpTo(fd.get(), kMostRead) : std::nullopt;
+    return !bytes || judge(*bytes) == Judged::tooLarge;
 }
 
 } // namespace
@@ -605,6 +620,24 @@ bool IniSettingsStore::save()
     // the write shows on the copy itself, which it replaces whole.
     if (Stamp::at(copy) == before)
         return false;
+    // The settings object writes another program's names longer than it read them ('!' as %21, a blank as
+    // %20, a letter beyond ASCII as %E9 or %U20AC): a file it makes too large for the game to read whole
+    // is kept aside as it was read, and the game's own keys alone are written in its place.
+    if (Stamp::at(copy).size > kMostBesideTheRecords && tooLargeToRead(copy)) {
+        if (file && !keepAside(file.get()))
+            return false;
+        QMap<QString, QString> own;
+        for (const QString& key : settings.allKeys())
+            if (isRecordPath(key))
+                own.insert(key, textOf(settings.value(key)));
+        settings.clear();
+        for (auto it = own.cbegin(); it != own.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        const Stamp tooLarge = Stamp::at(copy);
+        settings.sync();
+        if (Stamp::at(copy) == tooLarge)
+            return false;
+    }
     // Taken away since the save began, the lock may be another game's by now: the records are left to it.
     if (!m_hold.stillHeld())
         return stopped(QStringLiteral("the lock %1 was taken away during the save").arg(m_hold.fileName()));

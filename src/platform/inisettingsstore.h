@@ -20,9 +20,11 @@ namespace vexo {
 //
 // Every read of the file, at start and at each save, judges what it finds. A file that does not read whole
 // is copied aside (to zivirudu.ini.unreadable, or .unreadable.2, .3, ... where that is taken) before a
-// save rewrites it, since the rewrite drops the lines it could not read, and the game is told of the copy.
-// A file holding far more than the game's own keys is not read at all: it is copied aside and replaced.
-// What is not a file (a FIFO, a device, a folder) is neither read nor written.
+// save rewrites it, since the rewrite drops the lines it could not read, and the game is told of the copy;
+// the slots it knew and could not read back whole are written from what it knew. A file holding far more
+// than the game's own keys is not read at all: it is copied aside and replaced, as is one that the save
+// would leave too large to read (the settings object writes another program's names longer). What is not
+// a file (a FIFO, a device, a folder) is neither read nor written.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
