@@ -2,10 +2,10 @@
 //   bench_barewindow                    times the start-up to its first complete paint;
 //   bench_barewindow --repaint <paints> repaints the areas a log of the game's paints gives, copying them
 //       from a picture of its size as a window of pictures does, at the moments it gives, round after round,
-//       and prints its CPU and the X server's in percent of one core, measured as the game's is, and how
-//       many times a second it woke. The log's first line is the milliseconds it covers; then a line a
-//       paint: its moment in milliseconds, then its rectangles, x, y, width and height, all separated by
-//       spaces.
+//       and prints its CPU and the X server's over one round in percent of one core, measured as the game's
+//       is, and how many times a second it woke. The log's first line is the milliseconds it covers; then a
+//       line a paint: its moment in milliseconds, then its rectangles, x, y, width and height, all separated
+//       by spaces.
 #include "widgets/startupprobe.h"
 
 #include "measures.h"
@@ -90,6 +90,8 @@ Paints readPaints(const QString& file)
     return read;
 }
 
+constexpr int kWarmUpMs = 2000;
+
 // Lets the window's events run for the milliseconds given.
 void runEvents(int ms)
 {
@@ -98,8 +100,8 @@ void runEvents(int ms)
     loop.exec();
 }
 
-// As the driver takes the game's, the middle one of three windows, after a first round: the windows then
-// see the paints the game's saw.
+// Over one round of the log, as long as the game's window it pairs with, after a moment in which the window's
+// first paints are done: the round then sees every paint the game's window saw.
 bench::CpuShare repaintingCpu(BareWindow& window, const Paints& log)
 {
     QElapsedTimer clock;
@@ -122,8 +124,8 @@ bench::CpuShare repaintingCpu(BareWindow& window, const Paints& log)
         waitForPaint();
     });
     waitForPaint();
-    runEvents(int(std::lround(log.roundMs)));
-    return bench::cpuShare(runEvents, bench::kWinWindowMs);
+    runEvents(kWarmUpMs);
+    return bench::cpuShareOver(int(std::lround(log.roundMs)), runEvents);
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -58,11 +59,12 @@ constexpr double kSpinBudget = 1.10; // of the nominal pauses
 constexpr int kSpinsPerSpeed = 5;
 constexpr int kSpins = 500;
 constexpr int kFlatSpins = 300;
-constexpr int kFrameSpins = 20;                    // the first spins, at speed 1, give the frames
-constexpr int kWinSpin = 30;                       // leaves a win on screen
-constexpr int kSeriesSpin = 100;                   // awards a free-spin series
-constexpr int kWinLogMs = 3 * bench::kWinWindowMs; // as long as its CPU figure takes: three windows
-constexpr int kQuietAfterMs = 6000;                // the last sound played out and the device closed after it
+constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the frames
+constexpr int kWinSpin = 30;        // leaves a win on screen
+constexpr int kSeriesSpin = 100;    // awards a free-spin series
+constexpr int kWinPairs = 5;        // of a window of the game's and one of the bare window's
+constexpr int kAfterPauseMs = 1000; // what the game's waits for the bare window leave to paint
+constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
 // Within the quiet the sound device waits through after the last reel stop's sound before it closes.
 constexpr int kAfterSoundMs = int(std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count()) * 3 / 4;
 static_assert(kQuietAfterMs > 2 * std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count());
@@ -302,9 +304,18 @@ struct Bench {
     QWidget* betFace = nullptr;
     int over = 0;
 
-    bench::CpuShare winShare;
-    std::vector<PaintLog::Paint> winPaints;
+    QString bareProgram;
+    QString folder; // the bench's own files
+
+    // The game's CPU with a win on screen, and the bare window's for the same paints, measured in turn.
+    struct WinPair {
+        bench::CpuShare game;
+        bench::CpuShare bare;
+    };
+    std::vector<WinPair> winPairs;
+    size_t winPaints = 0; // logged over one window
     double winPaintsMs = 0;
+    qint64 winPixels = 0;
 
     bool check(double value, double budget)
     {
@@ -492,61 +503,99 @@ struct Bench {
                     ns[ns.size() / 2] / 1e6, ns[ns.size() * 99 / 100] / 1e6, ns.back() / 1e6);
     }
 
-    // Measured now, compared once the game has closed (floor()). The paints are logged first, over as long
-    // as the measure then takes: the log's own work is no part of the game's, and the flash repeats itself.
+    // Measured in pairs: a window of the game's, then the bare window repainting the same paints in a
+    // process of its own while the game waits (its event loop does not run, so it paints nothing). A shared
+    // machine's speed moves over minutes; within a pair it is the same for both. The paints are logged first,
+    // over one window: the log's own work is no part of the game's, and the flash repeats itself.
     void winShown()
     {
         runEvents(kQuietAfterMs);
+        std::vector<PaintLog::Paint> paints;
+        double paintsMs = 0;
         {
             PaintLog log(*window);
-            runEvents(kWinLogMs);
-            winPaints = log.paints();
-            winPaintsMs = log.ms();
+            runEvents(bench::kWinWindowMs);
+            paints = log.paints();
+            paintsMs = log.ms();
         }
-        winShare = bench::cpuShare(runEvents, bench::kWinWindowMs);
+        const QString file = folder + QStringLiteral("/paints");
+        if (!PaintLog::write(paints, paintsMs, file)) {
+            std::fprintf(stderr, "bench_driver: the game's paints could not be written to %s\n",
+                         qPrintable(file));
+            return;
+        }
+        winPaints = paints.size();
+        winPaintsMs = paintsMs;
+        winPixels = 0;
+        for (const PaintLog::Paint& paint : paints)
+            for (const QRect& r : paint.region)
+                winPixels += qint64(r.width()) * r.height();
+        for (int pair = 0; pair < kWinPairs; ++pair) {
+            const bench::CpuShare game = bench::cpuShareOver(bench::kWinWindowMs, runEvents);
+            const std::optional<bench::CpuShare> bare = bareRepaints(file);
+            if (!bare)
+                return;
+            winPairs.push_back({game, *bare});
+            runEvents(kAfterPauseMs); // the window the bare one covered, painted again
+        }
     }
 
     // The floor under the win figure: the bare window repaints the areas the game painted while the win
     // flashed, at the moments it painted them, each pixel copied once from a picture, as the least a window
     // of pictures does to show them. What the toolkit and the X server cost for that, the game pays too;
     // above it is the game's own work.
-    void floor(const QString& bareProgram, const QString& folder)
+    std::optional<bench::CpuShare> bareRepaints(const QString& paints) const
     {
-        const QString file = folder + QStringLiteral("/paints");
         QProcess bare;
-        if (PaintLog::write(winPaints, winPaintsMs, file))
-            bare.start(bareProgram, {QStringLiteral("--repaint"), file});
+        bare.start(bareProgram, {QStringLiteral("--repaint"), paints});
         const QStringList figures =
             bare.waitForFinished(60000) && bare.exitCode() == 0
                 ? QString::fromLatin1(bare.readAllStandardOutput()).split(QLatin1Char(' '))
                 : QStringList();
         if (figures.size() != 3) {
             std::fprintf(stderr, "bench_driver: the bare window gave no figures\n");
-            ++over;
-            return;
+            return std::nullopt;
         }
-        const bench::CpuShare floor{figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
-        qint64 pixels = 0;
-        for (const PaintLog::Paint& paint : winPaints)
-            for (const QRect& r : paint.region)
-                pixels += qint64(r.width()) * r.height();
+        return bench::CpuShare{figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
+    }
+
+    void winFigure()
+    {
         std::printf(
             "a win left on screen, its lines flashing, sound device closed, against the bare window "
             "repainting from a picture the areas the game painted at the moments it painted them (%zu "
-            "paints in %.1f s, %lld pixels each); CPU on %s, middle of three windows of %d s\n",
-            winPaints.size(), winPaintsMs / 1000, winPaints.empty() ? 0 : pixels / qint64(winPaints.size()),
-            bench::coresNamed().c_str(), bench::kWinWindowMs / 1000);
+            "paints in %.1f s, %lld pixels each); CPU on %s, medians of %d alternating pairs of windows of "
+            "%d s\n",
+            winPaints, winPaintsMs / 1000, winPaints == 0 ? 0 : winPixels / qint64(winPaints),
+            bench::coresNamed().c_str(), kWinPairs, bench::kWinWindowMs / 1000);
+        if (winPairs.size() != size_t(kWinPairs)) {
+            std::printf("  %-34s %8s     budget %.2f x   OVER   (no figures)\n", "vavur_vexo / bare window",
+                        "?", kWinShownBudget);
+            ++over;
+            return;
+        }
         std::printf("  %-34s %8s     %8s     %8s     %8s\n", "", "process", "X server", "sum", "wakeups");
-        const auto row = [](const char* what, const bench::CpuShare& share) {
-            std::printf("  %-34s %8.2f %%   %8s %%   %8.2f %%   %6.1f /s\n", what, share.own,
-                        qPrintable(percentOrUnknown(share.server)), share.sum(), share.wakeups);
+        const auto middle = [this](auto of) {
+            std::vector<double> v;
+            for (const WinPair& pair : winPairs)
+                v.push_back(of(pair));
+            return bench::median(v);
         };
-        row("vavur_vexo", winShare);
-        row("bare window, the same repaints", floor);
-        const double ratio = winShare.own / floor.own;
-        std::printf("  %-34s %8.2f x    budget %.2f x   %s   (of the sums %.2f x)\n",
-                    "vavur_vexo / bare window", ratio, kWinShownBudget,
-                    verdict(check(ratio, kWinShownBudget)), winShare.sum() / floor.sum());
+        const auto row = [&middle](const char* what, bench::CpuShare WinPair::*side) {
+            const double own = middle([side](const WinPair& p) { return (p.*side).own; });
+            const double server = middle([side](const WinPair& p) { return (p.*side).server; });
+            const double sum = middle([side](const WinPair& p) { return (p.*side).sum(); });
+            const double wakeups = middle([side](const WinPair& p) { return (p.*side).wakeups; });
+            std::printf("  %-34s %8.2f %%   %8s %%   %8.2f %%   %6.1f /s\n", what, own,
+                        qPrintable(percentOrUnknown(server)), sum, wakeups);
+        };
+        row("vavur_vexo", &WinPair::game);
+        row("bare window, the same repaints", &WinPair::bare);
+        const double ratio = middle([](const WinPair& p) { return p.game.own / p.bare.own; });
+        const double sums = middle([](const WinPair& p) { return p.game.sum() / p.bare.sum(); });
+        std::printf(
+            "  %-34s %8.2f x    budget %.2f x   %s   (median of the pair ratios; of the sums %.2f x)\n",
+            "vavur_vexo / bare window", ratio, kWinShownBudget, verdict(check(ratio, kWinShownBudget)), sums);
     }
 
     void spinTime(int speed, const std::vector<double>& ms, const std::vector<int>& pauses)
@@ -629,6 +678,8 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
     Bench bench;
+    bench.bareProgram = bareProgram;
+    bench.folder = folder.path();
     bench.store = std::make_unique<IniSettingsStore>(folder.filePath(QStringLiteral("zivirudu.ini")));
 
     if (!bench.start(1))
@@ -662,7 +713,7 @@ int main(int argc, char* argv[])
         bench.spinTime(speed, ms, pauses);
     }
     bench.game.reset();
-    bench.floor(bareProgram, folder.path());
+    bench.winFigure();
 
     recordWrites(folder.path());
     evaluation();

@@ -98,7 +98,8 @@ inline pid_t xServer()
 
 // The windows of the figure for a win left on screen, the game's and the bare window's alike. Each takes a
 // few percent of a core: over windows of 3 s their ratio moved by more than a tenth from one quiet run to
-// the next.
+// the next; over 10 s, with the bare window's taken minutes after the game's, by a quarter, as a shared
+// machine's speed moved between the two. They are taken in pairs, one right after the other.
 constexpr int kWinWindowMs = 10000;
 
 // Lets the program run for the milliseconds given: its event loop, for the programs with a window.
@@ -132,13 +133,13 @@ inline CpuShare cpuShareOver(int ms, const RunFor& run)
     return share;
 }
 
-// The middle one, by this process's CPU, of three windows of 3 s, or as long as given: work that recurs
-// within a window shows in all three, a passing load on the machine in one.
-inline CpuShare cpuShare(const RunFor& run, int windowMs = 3000)
+// The middle one, by this process's CPU, of three windows of 3 s: work that recurs within a window shows in
+// all three, a passing load on the machine in one.
+inline CpuShare cpuShare(const RunFor& run)
 {
     std::vector<CpuShare> windows;
     for (int window = 0; window < 3; ++window)
-        windows.push_back(cpuShareOver(windowMs, run));
+        windows.push_back(cpuShareOver(3000, run));
     std::sort(windows.begin(), windows.end(),
               [](const CpuShare& a, const CpuShare& b) { return a.own < b.own; });
     return windows[1];
