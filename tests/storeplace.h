@@ -38,6 +38,13 @@ enum class StorePlace {
     linkToFile,   // kept in a folder of dot-files
 };
 
+// Writes the bytes to the file whole, as another program would, in place of what it held.
+inline bool writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Each thing other than a plain file that can stand where the game holds the file, with its row's name.
 inline constexpr std::pair<const char*, StorePlace> kInPlaceOfTheLock[] = {
     {"folder in place of the lock", StorePlace::folderInPlaceOfTheLock},
@@ -57,12 +64,8 @@ inline bool takeAway(const QString& lock, TakenAway how)
     if (how == TakenAway::removed)
         return QFile::remove(lock);
     const QString synced = lock + QStringLiteral(".synced");
-    {
-        QFile f(synced);
-        if (!f.open(QIODevice::WriteOnly) || f.write("synced\n") <= 0)
-            return false;
-    }
-    return ::rename(QFile::encodeName(synced).constData(), QFile::encodeName(lock).constData()) == 0;
+    return writeFile(synced, "synced\n") &&
+           ::rename(QFile::encodeName(synced).constData(), QFile::encodeName(lock).constData()) == 0;
 }
 
 class SettingsFilePlace {
@@ -71,10 +74,8 @@ public:
     SettingsFilePlace(StorePlace place, const QByteArray& content)
         : m_place(place), m_file(m_dir.filePath(QStringLiteral("zivirudu.ini")))
     {
-        if (!content.isEmpty()) {
-            QFile f(m_file);
-            m_made = f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-        }
+        if (!content.isEmpty())
+            m_made = writeFile(m_file, content);
         switch (place) {
         case StorePlace::file: break;
         case StorePlace::readOnlyFile: QFile::setPermissions(m_file, QFile::ReadOwner); break;

@@ -211,10 +211,8 @@ void TestHostileFiles::gamePlaysOnAnySettingsFile()
     QVERIFY(at.made());
     const QString& file = at.file();
     const QString leftover = at.folder() + QStringLiteral("/zivirudu.ini.saving.4k0x7q2m");
-    if (SettingsFilePlace::blocksTheHold(place)) {
-        QFile f(leftover);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
-    }
+    if (SettingsFilePlace::blocksTheHold(place))
+        QVERIFY(writeFile(leftover, content));
     const QMap<QString, QString> others = otherSlots(file);
     PlayerRecord opened = firstSlot(file);
     if (opened.machinepay == 0)
@@ -297,10 +295,7 @@ void TestHostileFiles::fileEditedBetweenTwoSavesIsKeptAndTold()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
-    }
+    QVERIFY(writeFile(file, kSlots));
     const QString copy = dir.filePath(QStringLiteral("zivirudu.ini.unreadable"));
     Rig rig;
     IniSettingsStore ini(file);
@@ -312,10 +307,7 @@ void TestHostileFiles::fileEditedBetweenTwoSavesIsKeptAndTold()
     QByteArray edited = bytesOf(file);
     QVERIFY(edited.contains("currentplayer=Bob\n"));
     edited.replace("currentplayer=Bob\n", "currentplayer=\"Bob\n");
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(edited) == edited.size());
-    }
+    QVERIFY(writeFile(file, edited));
     player::click(rig.ui().notes);
     QCOMPARE(rig.messages.shown.size(), size_t(1));
     QCOMPARE(rig.messages.shown[0].text,
@@ -363,11 +355,7 @@ void TestHostileFiles::saveKeepsEverySlotItCouldNotReadBack()
     QFETCH(bool, setAside);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
-    const auto write = [](const QString& name, const QByteArray& bytes) {
-        QFile f(name);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    };
-    QVERIFY(write(file, kSlots));
+    QVERIFY(writeFile(file, kSlots));
     QMap<QString, QString> others = otherSlots(file);
     Rig rig;
     IniSettingsStore ini(file);
@@ -399,13 +387,13 @@ void TestHostileFiles::saveKeepsEverySlotItCouldNotReadBack()
     case Edit::emptied: edited.clear(); break;
     case Edit::linkToAnotherText:
         edited = "Things to take along:\n- a towel\n- the map, folded\n";
-        QVERIFY(write(dir.filePath(QStringLiteral("list.txt")), edited));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("list.txt")), edited));
         QVERIFY(QFile::remove(file));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("list.txt")), file));
         break;
     }
     if (edit != Edit::linkToAnotherText)
-        QVERIFY(write(file, edited));
+        QVERIFY(writeFile(file, edited));
 
     // Two saves: one copy, told once.
     player::click(rig.ui().notes);
@@ -430,10 +418,7 @@ void TestHostileFiles::secondStartLosesNoCoin()
     QTemporaryDir config;
     QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
     const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
-    }
+    QVERIFY(writeFile(file, kSlots));
     Rig rig;
     {
         IniSettingsStore ini(file);
@@ -483,10 +468,7 @@ void TestHostileFiles::lockTakenAwayIsHeldAgain()
     QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
     const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
     const QString lock = file + QStringLiteral(".lock");
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
-    }
+    QVERIFY(writeFile(file, kSlots));
     const QMap<QString, QString> others = otherSlots(file);
     const qint64 self = QCoreApplication::applicationPid();
     Rig rig;
@@ -543,10 +525,7 @@ void TestHostileFiles::saveLeavesTheRecordsToAGameThatTookTheLock()
     QVERIFY(QDir(config.path()).mkdir(QStringLiteral("zivirudu")));
     const QString file = config.filePath(QStringLiteral("zivirudu/zivirudu.ini"));
     const QString lock = file + QStringLiteral(".lock");
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kSlots) == kSlots.size());
-    }
+    QVERIFY(writeFile(file, kSlots));
     Rig rig;
     IniSettingsStore ini(file);
     rig.build(Ports{rig.sound, ini, rig.display, rig.link, rig.sleeper, rig.yielder, rig.rng, rig.messages});

@@ -417,10 +417,7 @@ void TestRecord::theGamesOwnKeysNeverMakeAFileTooLarge()
     const QString file = dir.filePath(QStringLiteral("zivirudu.ini"));
     const QByteArray content = besideTheRecords(64 << 10);
     const QString notes((64 << 10) - 14, 'x');
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
-    }
+    QVERIFY(writeFile(file, content));
     PlayerRecord widest;
     widest.howmanyspins = widest.soundonoff = widest.machinepay = widest.winroll = widest.reelspeed = -32768;
     widest.amountinvested = widest.wager = widest.total = widest.bank = widest.games = -2147483647 - 1;
@@ -468,10 +465,7 @@ void TestRecord::aFileTheGameWroteIsReadWhole()
     for (int n = 0; content.size() < (62 << 10); ++n)
         content +=
             (QLatin1Char('k') + QString::number(n) + letter.repeated(8) + QStringLiteral("=1\n")).toUtf8();
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
-    }
+    QVERIFY(writeFile(file, content));
     PlayerRecord played;
     played.currentplayer = QStringLiteral("Ann");
     {
