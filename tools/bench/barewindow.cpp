@@ -90,8 +90,6 @@ Paints readPaints(const QString& file)
     return read;
 }
 
-constexpr int kWarmUpMs = 2000;
-
 // Lets the window's events run for the milliseconds given.
 void runEvents(int ms)
 {
@@ -104,6 +102,8 @@ void runEvents(int ms)
 // first paints are done: the round then sees every paint the game's window saw.
 bench::CpuShare repaintingCpu(BareWindow& window, const Paints& log)
 {
+    // The pictures' first copies to the X server, and the start's last events.
+    constexpr int kWarmUpMs = 2000;
     QElapsedTimer clock;
     clock.start();
     QTimer next;

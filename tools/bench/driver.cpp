@@ -63,7 +63,7 @@ constexpr int kFrameSpins = 20;     // the first spins, at speed 1, give the fra
 constexpr int kWinSpin = 30;        // leaves a win on screen
 constexpr int kSeriesSpin = 100;    // awards a free-spin series
 constexpr int kWinPairs = 5;        // of a window of the game's and one of the bare window's
-constexpr int kAfterPauseMs = 1000; // what the game's waits for the bare window leave to paint
+constexpr int kAfterPauseMs = 1000; // the game repaints its window, which the bare one covered
 constexpr int kQuietAfterMs = 6000; // the last sound played out and the device closed after it
 // Within the quiet the sound device waits through after the last reel stop's sound before it closes.
 constexpr int kAfterSoundMs = int(std::chrono::milliseconds(SdlSoundPort::kQuietBeforeClose).count()) * 3 / 4;
@@ -536,7 +536,7 @@ struct Bench {
             if (!bare)
                 return;
             winPairs.push_back({game, *bare});
-            runEvents(kAfterPauseMs); // the window the bare one covered, painted again
+            runEvents(kAfterPauseMs);
         }
     }
 
